@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gpu/gpu.h"
+
+namespace engine {
+
+/// A GLSL ES 3.00 program, compiled when it is first drawn with.
+///
+/// One file holds both stages, under `#ifdef VERTEX` and `#ifdef FRAGMENT`. The version and the
+/// precision are supplied; `VARYING` stands for `out` or `in` as the stage needs; and
+/// `#include "include/mesh.glsl"` pastes another file of assets/shaders/ in, once.
+class Shader {
+ public:
+  struct Uniform {
+    std::string name;
+    int location;
+    unsigned type;
+  };
+
+  /// assets/shaders/<name>.glsl, shared by all who ask for it. Throws AssetError.
+  static std::shared_ptr<Shader> Load(const std::string& name);
+
+  /// From source text with no includes left in it.
+  Shader(std::string name, std::string source);
+
+  const std::string& Name() const { return name_; }
+
+  /// Makes it the current program. Throws AssetError with the compiler's message.
+  void Use() const;
+  /// The uniforms that it reads. Known after Use.
+  const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+
+  /// Each sets a uniform of the current program, and ignores a name that it does not read.
+  void Set(std::string_view name, int value) const;
+  void Set(std::string_view name, float value) const;
+  void Set(std::string_view name, Vec2 value) const;
+  void Set(std::string_view name, Vec3 value) const;
+  void Set(std::string_view name, Vec4 value) const;
+  void Set(std::string_view name, const glm::mat3& value) const;
+  void Set(std::string_view name, const Mat4& value) const;
+
+ private:
+  void Link() const;
+  int Location(std::string_view name) const;
+
+  std::string name_;
+  std::string source_;
+  mutable GlObject program_{GlObject::Kind::Program};
+  mutable std::vector<Uniform> uniforms_;
+};
+
+}  // namespace engine
