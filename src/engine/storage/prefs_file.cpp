@@ -1,0 +1,131 @@
+#include "engine/storage/prefs_file.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/debug.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+template <class T>
+T Narrowed(const json& number) {
+  return static_cast<T>(std::clamp<double>(number.get<double>(), std::numeric_limits<T>::lowest(),
+                                           std::numeric_limits<T>::max()));
+}
+
+std::optional<PrefValues> Read(const fs::path& file) {
+  const json root = json::parse(ReadFile(file).value_or(""), nullptr, false);
+  if (!root.is_object()) return std::nullopt;
+  PrefValues values;
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_number_integer()) {
+      values[key] = Narrowed<int>(value);
+    } else if (value.is_number_float()) {
+      values[key] = Narrowed<float>(value);
+    } else if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+std::string ToText(const PrefValues& values) {
+  json root = json::object();
+  for (const auto& entry : values) {
+    std::visit([&](const auto& value) { root[entry.first] = value; }, entry.second);
+  }
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+PrefsFile::PrefsFile(const fs::path& folder)
+    : file_(folder / "prefs.json"), spare_(folder / "prefs.json.bak") {}
+
+PrefsFile::~PrefsFile() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) writer_.join();
+}
+
+PrefValues PrefsFile::Load() {
+  std::error_code ignored;
+  if (!fs::exists(file_, ignored)) return {};
+  if (auto values = Read(file_)) return std::move(*values);
+
+  writable_ = SetAside();
+  const std::optional<PrefValues> spare = Read(spare_);
+  Debug::LogWarning(fmt::format("{} is damaged and {}; {}", file_.string(),
+                                writable_ ? "was set aside" : "stays as it is, so nothing is saved",
+                                spare ? "the last good copy is used" : "there is no good copy"));
+  PrefValues values = spare.value_or(PrefValues());
+  Write(values);
+  return values;
+}
+
+bool PrefsFile::SetAside() const {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file_.string(), number);
+  }
+  // Copied if it can be: a missing file would read as a fresh install if we were killed now.
+  if (const auto bytes = ReadFile(file_)) return !WriteFileAtomically(aside, *bytes);
+  fs::rename(file_, aside, error);
+  return !error;
+}
+
+void PrefsFile::Write(PrefValues values) {
+  if (!writable_) return;
+  const std::scoped_lock lock(mutex_);
+  waiting_ = std::move(values);
+  if (!writer_.joinable()) writer_ = std::thread(&PrefsFile::WriteUntilStopped, this);
+  changed_.notify_all();
+}
+
+void PrefsFile::WaitUntilWritten() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+void PrefsFile::WriteUntilStopped() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return waiting_ || stopping_; });
+    if (!waiting_) return;
+    const PrefValues values = *std::exchange(waiting_, std::nullopt);
+    writing_ = true;
+    lock.unlock();
+    WriteNow(values);
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+void PrefsFile::WriteNow(const PrefValues& values) {
+  const std::string text = ToText(values);
+  std::error_code error = WriteFileAtomically(file_, text);
+  if (!error) error = WriteFileAtomically(spare_, text);
+  if (error && !failureReported_) {
+    Debug::LogError(
+        fmt::format("Progress can't be saved to {}: {}", file_.string(), error.message()));
+  }
+  failureReported_ = static_cast<bool>(error);
+}
+
+}  // namespace engine
