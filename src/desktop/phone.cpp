@@ -15,7 +15,8 @@ Phone::Phone(DeviceProfile profile, Mode mode)
     : handset_(std::make_shared<Handset>(std::move(profile), mode)) {
   // Provided first, and sharing the whole handset, so that it outlives every stand-in.
   platform::Provide(std::shared_ptr<platform::JavaRuntime>(handset_, &handset_->java));
-  engine::App::Stopping().Add(engine::App::Owner(), [&thread = handset_->thread] { thread.Stop(); });
+  engine::App::Stopping().Add(engine::App::Owner(),
+                              [&thread = handset_->thread] { thread.Stop(); });
 
   InstallDevice(*handset_);
   InstallNotifications(*handset_);

@@ -89,8 +89,8 @@ void InstallContainers(Handset& handset) {
     return NewBundle({});
   });
   handset.java.DefineUnrecorded("java.lang.reflect.Array")
-      .Method("get",
-              [](const JavaObject& array, int index) { return array.Call<JavaValue>("get", index); })
+      .Method("get", [](const JavaObject& array,
+                        int index) { return array.Call<JavaValue>("get", index); })
       .Method("newInstance", [](const JavaObject& /*elementClass*/, int length) {
         if (length < 0) throw platform::JavaError("java.lang.NegativeArraySizeException");
         return NewJavaList(std::vector<JavaValue>(length));

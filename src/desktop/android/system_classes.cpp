@@ -28,12 +28,12 @@ class Exception final : public JavaMembers, public Journalled {
 
 JavaObject NewPackageManager(Handset& handset) {
   return NewJavaObject("android.content.pm.PackageManager")
-      ->Method("getLaunchIntentForPackage",
-               [&handset](const std::string& package) {
-                 const bool installed = std::ranges::count(handset.Profile().installedApps, package);
-                 return installed ? NewJavaObject("android.content.Intent")->Reference()
-                                  : JavaObject();
-               })
+      ->Method(
+          "getLaunchIntentForPackage",
+          [&handset](const std::string& package) {
+            const bool installed = std::ranges::count(handset.Profile().installedApps, package);
+            return installed ? NewJavaObject("android.content.Intent")->Reference() : JavaObject();
+          })
       .Reference();
 }
 

@@ -42,9 +42,9 @@ NetworkReachability Reachability() {
   auto best = NetworkReachability::NotReachable;
   for (const ifaddrs* link = links; link; link = link->ifa_next) {
     if (!IsConnected(*link)) continue;
-    best = std::max(best, IsModem(link->ifa_name)
-                              ? NetworkReachability::ReachableViaCarrierDataNetwork
-                              : NetworkReachability::ReachableViaLocalAreaNetwork);
+    best =
+        std::max(best, IsModem(link->ifa_name) ? NetworkReachability::ReachableViaCarrierDataNetwork
+                                               : NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   freeifaddrs(links);
   return best;

@@ -49,7 +49,7 @@ class RecordedNotifications final : public platform::Notifications {
     const auto found = dueTimes_.find(id);
     if (found == dueTimes_.end()) return NotificationStatus::Unknown;
     return found->second > engine::Time::WallClock() ? NotificationStatus::Scheduled
-                                               : NotificationStatus::Delivered;
+                                                     : NotificationStatus::Delivered;
   }
 
   void Cancel(int id) override {

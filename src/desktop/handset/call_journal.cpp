@@ -77,7 +77,8 @@ void CallJournal::Record(std::string_view target, std::string_view call,
 
 std::vector<CallJournal::Entry> CallJournal::Take() {
   const std::lock_guard lock(mutex_);
-  std::vector<Entry> taken(std::move_iterator(entries_.begin()), std::move_iterator(entries_.end()));
+  std::vector<Entry> taken(std::move_iterator(entries_.begin()),
+                           std::move_iterator(entries_.end()));
   entries_.clear();
   return taken;
 }

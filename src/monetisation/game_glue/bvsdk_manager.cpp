@@ -54,7 +54,8 @@ void BVSDKManager::LogEvent(const std::string& eventName, const std::string& eve
   Relay(eventName, {{eventParameter1, eventValue1}, {eventParameter2, eventValue2}});
 }
 
-void BVSDKManager::Relay(const std::string& eventName, const platform::EventParameters& parameters) {
+void BVSDKManager::Relay(const std::string& eventName,
+                         const platform::EventParameters& parameters) {
   platform::Get<platform::GameAnalytics>().SendDesignEvent(eventName, parameters,
                                                            /*mergeFields=*/false);
 }
