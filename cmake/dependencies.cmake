@@ -11,6 +11,7 @@ endfunction()
 
 skeinora_dependency(benchmark benchmark)
 skeinora_dependency(curl libcurl)
+skeinora_dependency(expat expat)
 skeinora_dependency(fmt fmt)
 skeinora_dependency(fontconfig fontconfig)
 skeinora_dependency(gles glesv2)

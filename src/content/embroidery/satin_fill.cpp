@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -181,7 +182,8 @@ class Bands {
     if (seam == 0) return -kInfinity;
     if (seam == count_) return kInfinity;
     const Span& edge = edges_[column];
-    return edge.from + (edge.to - edge.from) * static_cast<float>(seam) / static_cast<float>(count_);
+    return edge.from +
+           (edge.to - edge.from) * static_cast<float>(seam) / static_cast<float>(count_);
   }
 
   int count_ = 1;

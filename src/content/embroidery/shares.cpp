@@ -42,9 +42,10 @@ std::vector<std::vector<RowShare>> ShareOut(const std::vector<StitchRow>& rows,
   int from = 0;
   for (int share = 0; share < count; ++share) {
     const float even = length * static_cast<float>(share + 1);
-    const int to = Nearest(shapeEnds, even, length * kReachOfShapeEnd)
-                       .value_or(Nearest(rowEnds, even, length * kReachOfRowEnd)
-                                     .value_or(static_cast<int>(even)));
+    const int to =
+        Nearest(shapeEnds, even, length * kReachOfShapeEnd)
+            .value_or(
+                Nearest(rowEnds, even, length * kReachOfRowEnd).value_or(static_cast<int>(even)));
     for (std::size_t i = 0; i < own.size(); ++i) {
       const int start = rowEnds[i] - rows[own[i]].PointCount();
       const RowShare part{own[i], std::max(from, start) - start, std::min(to, rowEnds[i]) - start};

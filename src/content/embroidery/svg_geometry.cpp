@@ -1,8 +1,10 @@
 #include "content/embroidery/svg_geometry.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
