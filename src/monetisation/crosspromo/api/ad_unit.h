@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Halvex::CrossPromo {
+
+enum class AdUnit { EmbeddedSquare, Banner, Interstitial, Rewarded };
+
+}  // namespace Halvex::CrossPromo
