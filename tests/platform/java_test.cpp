@@ -30,10 +30,10 @@ TEST_F(JavaBridgeTest, PicksTheOverloadByTheArgumentsTypes) {
   const JavaClass kinds("Kinds");
   const auto of = [&](auto... given) { return kinds.CallStatic<std::string>("of", given...); };
 
-  EXPECT_THAT((std::vector{of(true), of(1), of(std::int64_t{1}), of(1.0f), of("1"), of(JavaValue()),
-                           of(JavaObject(), 1.0)}),
-              ElementsAre("boolean", "int", "long", "float", "string", "string",
-                          "object and double"));
+  EXPECT_THAT(
+      (std::vector{of(true), of(1), of(std::int64_t{1}), of(1.0f), of("1"), of(JavaValue()),
+                   of(JavaObject(), 1.0)}),
+      ElementsAre("boolean", "int", "long", "float", "string", "string", "object and double"));
 }
 
 TEST_F(JavaBridgeTest, ThrowsForWhatDoesNotExist) {

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-struct State {
+struct Shared {
   Handle<MobileNotificationManager> instance;
   bool isAvailable = false;
   Event<const std::string&> openedFromNotification;
@@ -19,15 +19,15 @@ struct State {
 }  // namespace
 
 Handle<MobileNotificationManager> MobileNotificationManager::Instance() {
-  return AppState<State>().instance;
+  return AppState<Shared>().instance;
 }
 
 bool MobileNotificationManager::IsNotifiationManagerAvailable() {
-  return AppState<State>().isAvailable;
+  return AppState<Shared>().isAvailable;
 }
 
 Event<const std::string&>& MobileNotificationManager::onAppFromByNotification() {
-  return AppState<State>().openedFromNotification;
+  return AppState<Shared>().openedFromNotification;
 }
 
 void MobileNotificationManager::OnAppFromByNotification(const std::string& data) {
@@ -40,7 +40,7 @@ void MobileNotificationManager::Init() {
   Owner().KeepAcrossScenes();
   ClearList();
   StartRoutine(Register());
-  AppState<State>().isAvailable = true;
+  AppState<Shared>().isAvailable = true;
 }
 
 bool MobileNotificationManager::IsInitialized() const {
@@ -59,7 +59,7 @@ void MobileNotificationManager::OnWake() {
   if (Instance() && Instance()->IsAlive()) {
     Owner().Destroy();
   } else {
-    AppState<State>().instance = this;
+    AppState<Shared>().instance = this;
   }
 }
 

@@ -83,7 +83,8 @@ Routine NotificationContentData::Prepare() {
   // From here on the object outlives its scene, and the scene's SDK manager may be gone a while.
   do {
     co_await Seconds(kPollInterval);
-  } while (!MobileNotificationManager::IsNotifiationManagerAvailable() || !BVSDKManager::INSTANCE());
+  } while (!MobileNotificationManager::IsNotifiationManagerAvailable() ||
+           !BVSDKManager::INSTANCE());
   mobileNotificationManager->ClearList();
   ScheduleNotification();
   prepared_ = true;
