@@ -1,0 +1,103 @@
+#include "engine/ui/drawing/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/ui/type/fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr std::size_t kSparePages = 1;
+/// Transparent pixels around each picture, so that filtering never reads a neighbour.
+constexpr int kGutter = 1;
+constexpr float kMaxPictureSide = 2046;
+
+Bitmap InWhite(const Coverage& coverage) {
+  Bitmap bitmap{{coverage.width, coverage.height},
+                std::vector<std::uint8_t>(coverage.ink.size() * Bitmap::kChannels)};
+  std::uint8_t* channel = bitmap.rgba.data();
+  for (const std::uint8_t ink : coverage.ink)
+    channel = std::fill_n(channel, Bitmap::kChannels, ink);
+  return bitmap;
+}
+
+}  // namespace
+
+Patch Patch::Part(const Rect& fractions) const {
+  return {texture,
+          {uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max},
+          premultiplied};
+}
+
+void Atlas::BeginFrame() {
+  if (pages_.empty()) return;
+  if (!pagesNeeded_) pagesNeeded_ = pages_.size();
+  if (pages_.size() > *pagesNeeded_ + kSparePages) *this = Atlas();
+}
+
+Patch Atlas::Solid() {
+  // The middle of a small block, where filtering meets only white.
+  if (!solid_) solid_ = Pack(Bitmap::Filled({4, 4}, kWhite), {4, 4}).Part({Vec2(0.5f), Vec2(0.5f)});
+  return *solid_;
+}
+
+Patch Atlas::Picture(const Sprite& sprite, float scale) {
+  if (sprite.GetTexture()) return {.texture = sprite.GetTexture().get(), .premultiplied = false};
+  const Vec2 size = sprite.Size();
+  scale = std::min(scale, kMaxPictureSide / std::max(size.x, size.y));
+  const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+  const auto [entry, isNew] = pictures_.try_emplace({sprite.Id(), width});
+  if (isNew) {
+    Bitmap bitmap = sprite.Rasterise({width, 0});
+    bitmap.Premultiply();
+    entry->second = Pack(bitmap, size * (width / size.x));
+  }
+  return entry->second;
+}
+
+const Lettering& Atlas::Line(std::u32string_view line, int size, float outline) {
+  const auto [entry, isNew] = lines_.try_emplace({size, outline, std::u32string(line)});
+  if (isNew) {
+    Coverage coverage = Fonts::Rasterise(line, size);
+    if (outline > 0) coverage = Outlined(coverage, outline);
+    const Vec2 extent(coverage.width, coverage.height);
+    const Vec2 bottomLeft(-coverage.penX, coverage.penY - coverage.height);
+    entry->second = {Pack(InWhite(coverage), extent), {bottomLeft, bottomLeft + extent}};
+  }
+  return entry->second;
+}
+
+std::optional<Pixels> Atlas::Page::Reserve(Pixels size) {
+  const Pixels room = texture->Size();
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+    const bool isSnug = size.y <= candidate.height && size.y * 2 > candidate.height;
+    return isSnug && candidate.used + size.x <= room.x;
+  });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + size.y > room.y || size.x > room.x) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), {top, size.y, 0});
+  }
+  return Pixels(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+}
+
+Patch Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
+  const Pixels room = bitmap.size + 2 * kGutter;
+  for (std::size_t i = 0;; ++i) {
+    if (i == pages_.size()) {
+      pages_.push_back({std::make_unique<Texture>(Bitmap::Filled(glm::max(room, kPageSide)))});
+    }
+    const std::optional<Pixels> corner = pages_[i].Reserve(room);
+    if (!corner) continue;
+    Texture& texture = *pages_[i].texture;
+    texture.Update(bitmap, *corner + kGutter);
+    const Vec2 topLeft = Vec2(*corner + kGutter) / Vec2(texture.Size());
+    const Vec2 span = extent / Vec2(texture.Size());
+    return {&texture, {{topLeft.x, 1 - topLeft.y - span.y}, {topLeft.x + span.x, 1 - topLeft.y}}};
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/ui/inspection.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/screen.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/events/pointer_router.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/placement.h"
+#include "engine/ui/type/fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinLegibleSize = 12;
+constexpr float kMinTouchSize = 44;
+constexpr float kTolerance = 0.5f;
+/// The points of a button that are tried in turn, in case something covers its middle.
+constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}};
+
+void VisitAll(const PlacementVisitor& visit) {
+  for (const Canvas* canvas : Canvas::All()) VisitElements(*canvas, visit);
+}
+
+bool IsTappable(const GameObject& object) {
+  const Button* button = object.Get<Button>();
+  return button ? button->Enabled() && button->Interactable() : object.Get<InputField>() != nullptr;
+}
+
+const Text* ShownText(const GameObject& object, const Placement& placement) {
+  const Text* text = object.Get<Text>();
+  const bool isShown = text && text->Enabled() && !text->text.empty() && text->color.a > 0;
+  return isShown && placement.IsVisible() ? text : nullptr;
+}
+
+/// Reference pixels to one of the element's units, once whatever pops or pulses has settled.
+float SettledScale(const GameObject& element) {
+  const Canvas& canvas = *element.GetInParent<Canvas>();
+  if (!canvas.IsInWorld()) return 1;
+  const Vec3 scale = canvas.Owner().LocalScale();
+  // Scaling the canvas's own object is how a bubble pops in.
+  return canvas.Project()->scale.y / Canvas::ScreenScale() / std::clamp(scale.y, 0.01f, 1.0f);
+}
+
+void CheckText(const Text& text, const Placement& placement, std::vector<std::string>& problems) {
+  const auto report = [&](std::string_view fault) {
+    problems.push_back(fmt::format("text \"{}\" of {} {}", text.text, text.Owner().Name(), fault));
+  };
+  const TextLayout& layout = text.LayoutIn(placement.rect.Size());
+  if (!layout.FitsIn(placement.rect.Size())) report("overflows its box");
+  if (layout.fontSize * SettledScale(text.Owner()) < kMinLegibleSize)
+    report("is too small to read");
+  if (!Fonts::HasGlyphs(text.text)) report("lacks a glyph");
+}
+
+void CheckButton(const GameObject& button, const Placement& placement,
+                 std::vector<std::string>& problems) {
+  const Vec2 size = placement.rect.Size() * SettledScale(button);
+  if (std::min(size.x, size.y) < kMinTouchSize - kTolerance) {
+    problems.push_back(
+        fmt::format("button {} is only {:.0f}x{:.0f}", button.Name(), size.x, size.y));
+  }
+  const Rect screen{Vec2(-kTolerance), Screen::Size() + kTolerance};
+  const Rect rect = placement.ScreenRect();
+  if (!button.GetInParent<ScrollView>() &&
+      !(screen.Contains(rect.min) && screen.Contains(rect.max))) {
+    problems.push_back(fmt::format("button {} is off the screen", button.Name()));
+  }
+}
+
+}  // namespace
+
+std::vector<ReachableButton> ReachableButtons() {
+  std::vector<ReachableButton> buttons;
+  VisitAll([&](GameObject& object, const Placement& placement) {
+    if (!IsTappable(object) || !placement.IsVisible()) return;
+    const Rect rect = placement.VisibleRect();
+    for (const Vec2 probe : kProbes) {
+      const Vec2 point = glm::round(rect.min + rect.Size() * probe);
+      if (PointerRouter::ClickTargetAt(point) == &object) return buttons.push_back({object, point});
+    }
+  });
+  return buttons;
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  VisitAll([&](GameObject& object, const Placement& placement) {
+    if (const Text* text = ShownText(object, placement)) texts.push_back(text->text);
+  });
+  return texts;
+}
+
+std::vector<std::string> LayoutProblems() {
+  std::vector<std::string> problems;
+  VisitAll([&](GameObject& object, const Placement& placement) {
+    if (const Text* text = ShownText(object, placement)) CheckText(*text, placement, problems);
+    if (IsTappable(object)) CheckButton(object, placement, problems);
+  });
+  return problems;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/ui.h"
+
+#include "engine/core/app_state.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/drawing/painter.h"
+#include "engine/ui/events/pointer_router.h"
+#include "engine/ui/graphics/graphic.h"
+
+namespace engine {
+namespace {
+
+void FitCanvases() {
+  for (Canvas* canvas : Canvas::All()) canvas->FitToScreen();
+}
+
+}  // namespace
+
+void Ui::ProcessInput() {
+  FitCanvases();
+  PointerRouter::RouteTouches();
+}
+
+void Ui::Draw(Pixels screenSize) {
+  FitCanvases();
+  Painter& painter = AppState<Painter>();
+  painter.BeginFrame();
+  for (const Canvas* canvas : Canvas::All()) {
+    VisitElements(*canvas, [&](GameObject& object, const Placement& placement) {
+      const Graphic* graphic = object.Get<Graphic>();
+      if (graphic && graphic->Enabled() && placement.IsVisible())
+        graphic->Paint(painter, placement);
+    });
+  }
+  painter.EndFrame(screenSize);
+}
+
+}  // namespace engine
