@@ -20,6 +20,8 @@ skeinora_dependency(icu icu-uc icu-i18n)
 skeinora_dependency(md libmd)
 skeinora_dependency(plist libplist-2.0)
 skeinora_dependency(sdl sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+skeinora_dependency(vorbis vorbisfile)
+skeinora_dependency(vorbisenc vorbisenc vorbis ogg)
 skeinora_dependency(zip libzip)
 
 # cpp-httplib's classes change shape with its definitions, so it keeps them.
