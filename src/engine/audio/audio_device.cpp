@@ -57,7 +57,8 @@ class Mixer {
   void Stop(int channel) {
     // What is stopped as soon as it starts, like music that is switched off, should not be heard.
     const bool hasJustStarted = SDL_GetTicks64() - startTicks_[channel] < kFadeOutMilliseconds;
-    if (hasJustStarted || Mix_Paused(channel) || !Mix_FadeOutChannel(channel, kFadeOutMilliseconds)) {
+    if (hasJustStarted || Mix_Paused(channel) ||
+        !Mix_FadeOutChannel(channel, kFadeOutMilliseconds)) {
       Mix_HaltChannel(channel);
     }
   }
@@ -165,7 +166,8 @@ void AudioDevice::SetVolume(Voice voice, float volume) {
 }
 
 void AudioDevice::SetPaused(Voice voice, bool paused) {
-  SendToChannel(voice, [paused](Mixer&, int channel) { paused ? Mix_Pause(channel) : Mix_Resume(channel); });
+  SendToChannel(
+      voice, [paused](Mixer&, int channel) { paused ? Mix_Pause(channel) : Mix_Resume(channel); });
 }
 
 void AudioDevice::Stop(Voice voice) { SendToChannel(voice, &Mixer::Stop); }

@@ -42,7 +42,7 @@ void AudioManager::OnButton_Play() {
   PlayHaptic(HapticKind::Selection);
 }
 
-bool AudioManager::IsOff(int SettingController::*status) const {
+bool AudioManager::IsOff(int SettingController::* status) const {
   return setting && (*setting).*status == SettingController::kOff;
 }
 

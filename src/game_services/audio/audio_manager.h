@@ -34,7 +34,7 @@ class AudioManager : public Generic::FirstToWake<AudioManager> {
   void OnButton_Play();
 
  private:
-  bool IsOff(int SettingController::*status) const;
+  bool IsOff(int SettingController::* status) const;
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ class AudioPlayer : public engine::Component {
   engine::Handle<engine::AudioSource> m_AudioSource;
 
   /// Makes a player and returns its source. With no clip it makes nothing and returns null.
-  static engine::AudioSource* Play(const AudioPlayerData& data, engine::Action onComplete = nullptr);
+  static engine::AudioSource* Play(const AudioPlayerData& data,
+                                   engine::Action onComplete = nullptr);
 
  private:
   engine::AudioSource& StartSource();

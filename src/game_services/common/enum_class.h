@@ -5,8 +5,21 @@ namespace game::Generic::EnumClass {
 
 enum class ThreadColourType {
   none,
-  Colour_1, Colour_2, Colour_3, Colour_4, Colour_5, Colour_6, Colour_7, Colour_8,
-  Colour_9, Colour_10, Colour_11, Colour_12, Colour_13, Colour_14, Colour_15,
+  Colour_1,
+  Colour_2,
+  Colour_3,
+  Colour_4,
+  Colour_5,
+  Colour_6,
+  Colour_7,
+  Colour_8,
+  Colour_9,
+  Colour_10,
+  Colour_11,
+  Colour_12,
+  Colour_13,
+  Colour_14,
+  Colour_15,
 };
 
 /// The two lists of the collection: spool skins and backgrounds.

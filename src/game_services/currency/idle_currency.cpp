@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 namespace {
@@ -115,10 +116,9 @@ IdleCurrency IdleCurrency::Format(IdleCurrency amount) {
 }
 
 IdleCurrency IdleCurrency::Unbox(const std::any& boxed) {
-  const auto amount =
-      UnboxOneOf<IdleCurrency, bool, char, char16_t, std::int8_t, std::uint8_t, std::int16_t,
-                 std::uint16_t, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float,
-                 double, long double>(boxed);
+  const auto amount = UnboxOneOf<IdleCurrency, bool, char, char16_t, std::int8_t, std::uint8_t,
+                                 std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                                 std::int64_t, std::uint64_t, float, double, long double>(boxed);
   if (!amount) throw std::invalid_argument("An amount compares only with amounts and numbers");
   return *amount;
 }

@@ -98,7 +98,7 @@ class IdleCurrency {
   /// Stores the amount as a preference of the form "0.5-2".
   static void SetIdleCurrency(const std::string& key, IdleCurrency value);
   /// The stored pair as it stands, or `fallback` when it is missing, unreadable or absurd.
-  static IdleCurrency GetIdleCurrency(const std::string& key, IdleCurrency fallback = {});
+  static IdleCurrency GetIdleCurrency(const std::string& key, IdleCurrency fallback = {0.0, 0});
   static IdleCurrency GetIdleCurrency(const std::string& key, std::same_as<float> auto fallback) {
     return GetIdleCurrency(key, IdleCurrency(fallback));
   }

@@ -4,7 +4,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace game {
 
 /// Keeps the text on its object in the player's language.
