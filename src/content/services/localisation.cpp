@@ -1,0 +1,22 @@
+#include "content/services/localisation.h"
+
+#include "engine/core/app_state.h"
+#include "game_services/localisation/localization_manager.h"
+
+namespace content {
+
+using namespace engine;
+
+const std::string& Translations() {
+  struct ShippedTable {
+    std::string text = game::LoadTranslationAsset();
+  };
+  return AppState<ShippedTable>().text;
+}
+
+void AddLocalisation(GameObject& parent) {
+  parent.AddChild("LocalizationManager").Add<game::LocalizationManager>().languageFile =
+      Translations();
+}
+
+}  // namespace content
