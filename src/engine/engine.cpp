@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/paths.h"
@@ -43,6 +44,7 @@ void Engine::RunFrame(float seconds, const Action& draw) {
   Time::Advance(seconds);
   MainThread::Pump();
   Input::BeginFrame();
+  Guarded(Physics::DispatchPointerDown);
   world.RunStarts();
   world.RunUpdates();
   Tween::StepAll();

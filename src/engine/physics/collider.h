@@ -2,30 +2,22 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/render/geometry/mesh.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed_component.h"
 
 namespace engine {
 
 /// A shape, in its object's space, that rays hit while it is enabled and its object is active.
 /// A ray that starts inside a shape does not hit it.
-class Collider : public Component {
+class Collider : public ListedComponent<Collider> {
  public:
   /// Raised when the pointer goes down with this as the nearest collider under it.
   Event<> onPointerDown;
 
   /// How many lengths of its direction a ray in the object's space travels before it hits.
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
-
-  /// Every enabled collider.
-  static const std::vector<Collider*>& All();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 class BoxCollider : public Collider {

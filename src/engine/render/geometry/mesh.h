@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -28,6 +27,10 @@ struct Geometry {
   /// Adds two triangles for four corners that go clockwise.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 };
+
+/// What turns normals, though not to unit length, as `matrix` moves points. Unlike an inverse, it
+/// stays finite when a scale reaches zero.
+glm::mat3 NormalMatrix(const Mat4& matrix);
 
 /// Geometry that can be drawn. It lives in memory and is uploaded when it is first drawn.
 class Mesh {

@@ -37,21 +37,21 @@ class MeshBuilder {
   MeshBuilder& ForEachVertex(const std::function<void(Vertex&)>& change);
   /// Gives each triangle its own normal, for a cut-gem look.
   MeshBuilder& Facet();
+  /// Shades it with no sharp edge anywhere.
+  MeshBuilder& Smooth();
 
   MeshBuilder& Add(const MeshBuilder& part);
   /// Adds the part and its mirror image across x = 0: eyes, arms, table legs.
-  MeshBuilder& AddPair(const MeshBuilder& part);
+  MeshBuilder& AddPair(MeshBuilder part);
   /// Adds `count` copies, turned evenly about the y axis.
-  MeshBuilder& AddAround(const MeshBuilder& part, int count);
+  MeshBuilder& AddAround(MeshBuilder part, int count);
   /// Adds `count` copies, each `step` further than the last.
-  MeshBuilder& AddRow(const MeshBuilder& part, int count, Vec3 step);
+  MeshBuilder& AddRow(MeshBuilder part, int count, Vec3 step);
 
   const Geometry& GetGeometry() const { return geometry_; }
   std::shared_ptr<Mesh> Build() const { return std::make_shared<Mesh>(geometry_); }
 
  private:
-  void SmoothNormals();
-
   Geometry geometry_;
 };
 

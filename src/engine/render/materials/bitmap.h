@@ -37,6 +37,8 @@ struct Bitmap {
   void Paste(const Bitmap& patch, Pixels position);
   /// Multiplies every colour by its alpha.
   void Premultiply();
+  /// Turns it upside down: GL keeps the bottom row first.
+  void FlipRows();
 };
 
 }  // namespace engine

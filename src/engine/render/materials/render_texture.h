@@ -33,10 +33,8 @@ class RenderTexture : public Texture {
   void BindAsSource() const;
 
  private:
-  void CreateFramebuffer() const;
-  void CreateSampleBuffer() const;
-  void AttachDepth() const;
-  void Resolve() const;
+  void Create() const;
+  void BringUpToDate() const;
 
   Pixels size_;
   RenderTextureFormat format_;
@@ -47,5 +45,8 @@ class RenderTexture : public Texture {
   mutable GlObject samples_{GlObject::Kind::Renderbuffer};
   mutable GlObject depth_{GlObject::Kind::Renderbuffer};
 };
+
+/// Fills the current target with a colour, and makes it infinitely deep.
+void ClearTarget(Color color);
 
 }  // namespace engine

@@ -47,6 +47,7 @@ class Shader {
 
  private:
   void Link() const;
+  void FindUniforms() const;
   int Location(std::string_view name) const;
 
   std::string name_;

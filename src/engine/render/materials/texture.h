@@ -14,6 +14,8 @@ struct Sampling {
   bool smooth = true;
   bool repeat = false;
   bool mipmaps = false;
+
+  auto operator<=>(const Sampling&) const = default;
 };
 
 /// A picture for shaders to read. It keeps its pixels in memory and uploads them when it is first

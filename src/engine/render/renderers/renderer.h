@@ -1,16 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/render/materials/material.h"
 #include "engine/render/view/draw_list.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed_component.h"
 
 namespace engine {
 
 /// A component that is drawn while it is enabled and its object is active.
-class Renderer : public Component {
+class Renderer : public ListedComponent<Renderer> {
  public:
   /// Within its material's pass, a lower order is drawn first.
   int sortingOrder = 0;
@@ -23,13 +22,6 @@ class Renderer : public Component {
 
   /// Adds what it shows to the list, drawn with `material`. Changes nothing in the scene.
   virtual void Submit(DrawList& list, const Material& material) const = 0;
-
-  /// Every enabled renderer, in the order in which they were enabled.
-  static const std::vector<Renderer*>& All();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::shared_ptr<Material> material_;

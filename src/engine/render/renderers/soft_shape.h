@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/geometry/mesh.h"
-#include "engine/render/materials/material.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/render_texture.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed_component.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct ScreenEffect {
 };
 
 /// Looks along its object's z axis. Screen points are pixels from the bottom left.
-class Camera : public Component {
+class Camera : public ListedComponent<Camera> {
  public:
   /// The camera that draws the screen: of the enabled ones with no target texture, the one that
   /// was enabled last. Null when there is none.
@@ -57,13 +57,6 @@ class Camera : public Component {
   Vec2 PixelSize() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
-
-  /// Every enabled camera, in the order in which they were enabled.
-  static const std::vector<Camera*>& All();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace engine

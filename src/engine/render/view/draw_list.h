@@ -34,6 +34,8 @@ class DrawList {
   /// that differ only in "_Color" share one draw, so each puts its colour into its vertices.
   Geometry& Batch(const Material& material, int order = 0);
 
+  /// Forgets the meshes that lie wholly to one side of the view.
+  void DropWhatIsOutOfView();
   /// Draws into the current target.
   void Draw();
 
@@ -44,7 +46,7 @@ class DrawList {
     Mat4 model;
     int order;
     float distance;
-    bool batched;
+    bool batched = false;
   };
 
   static bool DrawsBefore(const Item& a, const Item& b);
@@ -56,7 +58,7 @@ class DrawList {
   std::vector<std::size_t> batchItems_;
 };
 
-/// Covers the current target with a material whose shader includes include/screen.glsl.
-void DrawFullScreen(const Material& material);
+/// The quad that a shader built on include/screen.glsl stretches over its whole target.
+const Mesh& FullScreenMesh();
 
 }  // namespace engine
