@@ -4,6 +4,8 @@
 
 namespace engine {
 
+inline constexpr Color kShadowColor = Color::Rgb(0x4A3040, 0.6f);
+
 /// A soft oval of shade in its object's xz plane, which grounds whatever stands there. Lift it a
 /// little off the floor. All contact shadows share one draw.
 class ContactShadow : public Renderer {
@@ -13,7 +15,7 @@ class ContactShadow : public Renderer {
   /// Where it has faded away, along x and z.
   Vec2 radius{1};
   Vec3 center{0};
-  Color color = Color::Rgb(0x4A3040, 0.45f);
+  Color color = kShadowColor;
 
   void Submit(DrawList& list, const Material& material) const override;
 };

@@ -16,7 +16,7 @@ bool IsWithin(const GameObject* object, const GameObject& root) {
 
 }  // namespace
 
-OutlineEffect::OutlineEffect() { SetMaterial(Material::Create("outline", {.cull = Cull::Front})); }
+OutlineEffect::OutlineEffect() { SetMaterial(Material::Create("outline", {.cull = Cull::None})); }
 
 void OutlineEffect::AddBand(Color color, float width) {
   Material& band = bands_.emplace_back(*SharedMaterial());
