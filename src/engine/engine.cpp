@@ -14,6 +14,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ Engine::Engine(const EngineOptions& options) {
   Paths::Set(options.assets, options.dataDir);
   Screen::SetSize(options.width, options.height);
   Random::Seed(options.seed);
+  Ui::Start();
 }
 
 Engine::~Engine() {
@@ -44,6 +46,7 @@ void Engine::RunFrame(float seconds, const Action& draw) {
   Time::Advance(seconds);
   MainThread::Pump();
   Input::BeginFrame();
+  Ui::ProcessInput();
   Guarded(Physics::DispatchPointerDown);
   world.RunStarts();
   world.RunUpdates();

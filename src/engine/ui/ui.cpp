@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 
 #include "engine/core/app_state.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/events/pointer_router.h"
@@ -13,14 +14,7 @@ void FitCanvases() {
   for (Canvas* canvas : Canvas::All()) canvas->FitToScreen();
 }
 
-}  // namespace
-
-void Ui::ProcessInput() {
-  FitCanvases();
-  PointerRouter::RouteTouches();
-}
-
-void Ui::Draw(Pixels screenSize) {
+void Draw(Pixels screenSize) {
   FitCanvases();
   Painter& painter = AppState<Painter>();
   painter.BeginFrame();
@@ -32,6 +26,17 @@ void Ui::Draw(Pixels screenSize) {
     });
   }
   painter.EndFrame(screenSize);
+}
+
+struct Subscriber : Lifetime {};
+
+}  // namespace
+
+void Ui::Start() { Graphics::OnOverlay().Add(AppState<Subscriber>(), Draw); }
+
+void Ui::ProcessInput() {
+  FitCanvases();
+  PointerRouter::RouteTouches();
 }
 
 }  // namespace engine

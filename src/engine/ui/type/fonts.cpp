@@ -23,12 +23,12 @@ struct FaceName {
   const char* family;
   int weight;
   const char* package;
-  /// Ems added to every stroke, so that a face with no bold cut can stand beside one that has.
+  /// Ems added to every stroke: even the boldest cuts are too light for a chunky interface.
   float extraWeight;
 };
 
 constexpr std::array<FaceName, 2> kFaceNames{{
-    {"Comfortaa", FC_WEIGHT_BOLD, "fonts-comfortaa", 0},
+    {"Comfortaa", FC_WEIGHT_BOLD, "fonts-comfortaa", 0.016f},
     {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, "fonts-wqy-microhei", 0.022f},
 }};
 
@@ -150,7 +150,6 @@ Coverage Draw(const Run& run, int size) {
                 drawn.ink.begin() + y * surface->w);
   }
   LocatePen(font, run.text, drawn);
-  if (run.face->extraWeight == 0) return drawn;
   return Emboldened(drawn, std::min(1.0f, run.face->extraWeight * size));
 }
 

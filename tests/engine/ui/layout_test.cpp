@@ -1,0 +1,107 @@
+#include "engine/render/view/camera.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/type/fonts.h"
+#include "engine/ui/type/unicode.h"
+#include "engine/ui/ui_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using UiLayoutTest = UiTest;
+
+TEST_F(UiLayoutTest, AnchorsFollowTheWindowAndTheCanvasStaysTenUnitsTall) {
+  GameObject& bar = AddElement(root, "Bar", Area::Fill(10, 20, 30, 0));
+  GameObject& corner =
+      AddButton(bar, "Corner", Area::At(anchor::kTopRight, {-50, -50}, {60, 60})).Owner();
+  const struct {
+    Vec2 window;
+    Vec2 point;
+  } cases[] = {{{540, 960}, {460, 890}},
+               {{540, 1260}, {460, 1190}},
+               {{720, 960}, {640, 890}},
+               {{1080, 1920}, {920, 1780}}};
+  for (const auto& [window, point] : cases) {
+    Screen::SetSize(window.x, window.y);
+    RunFrames();
+    EXPECT_EQ(ReachableButtons().at(0).point, point);
+    EXPECT_EQ(corner.LocalPosition(), Vec3(-50, -50, 0));
+    EXPECT_NEAR(corner.Position().y, (point.y / window.y - 0.5f) * 10, 1e-4);
+  }
+}
+
+TEST_F(UiLayoutTest, AWorldCanvasFacesTheCameraAndIsTappedBeneathTheScreen) {
+  Camera& camera = GameObject::Create("Camera").Add<Camera>();
+  GameObject& sign = GameObject::Create("Sign");
+  sign.SetLocalPosition({1, 2, 10});
+  sign.SetLocalEulerAngles({0, 90, 0});
+  Canvas::AddToWorld(sign, {100, 100}, 0.01f);
+  AddButton(sign, "Sign", Area::Fill());
+
+  Tap(camera.WorldToScreenPoint({1.45f, 2.45f, 10}));
+  Tap(camera.WorldToScreenPoint({1.55f, 2, 10}));
+  EXPECT_THAT(clicks, ElementsAre("Sign"));
+
+  sign.SetLocalPosition({0, 0, -10});
+  EXPECT_THAT(ReachableButtons(), IsEmpty()) << "behind the camera";
+
+  sign.SetLocalPosition({0, 0, 10});
+  AddButton(root, "Screen", Area::Fill());
+  Tap(Screen::Size() / 2.0f);
+  EXPECT_THAT(clicks, ElementsAre("Sign", "Screen"));
+}
+
+TEST_F(UiLayoutTest, LinesBreakByTheRulesOfTheirScript) {
+  const struct {
+    std::string text;
+    std::string widestLine;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one two three", "one two", {"one two", "three"}},
+      {"a\n\nb", "wide enough", {"a", "", "b"}},
+      {"Garnknäuelhalter da", "Garn", {"Garnknäuelhalter", "da"}},
+      {"Auto-Nähen", "Nähen", {"Auto-", "Nähen"}},
+      {"Oh bravo !", "Oh bravo", {"Oh", "bravo !"}},
+      {"毛线真漂亮。好", "毛线真漂亮", {"毛线真漂", "亮。好"}},
+      {"정말 멋져요", "정말 멋져", {"정말", "멋져요"}},
+  };
+  for (const auto& [text, widestLine, lines] : cases) {
+    std::vector<std::string> broken;
+    for (const TextLine& line : BreakLines(ToUtf32(text), Fonts::Width(ToUtf32(widestLine)))) {
+      broken.push_back(ToUtf8(line.characters));
+    }
+    EXPECT_EQ(broken, lines);
+  }
+}
+
+TEST_F(UiLayoutTest, TextShrinksNoFurtherThanItMust) {
+  const std::u32string text = U"Freigeschaltet ab Level 10";
+  const Vec2 box(150, 50);
+  const TextLayout fitted = FitText(text, box, 40, 8, true);
+  EXPECT_TRUE(fitted.FitsIn(box));
+  EXPECT_EQ(fitted.lines.size(), 2u);
+  EXPECT_FALSE(FitText(text, box, 40, fitted.fontSize + 1, true).FitsIn(box));
+}
+
+TEST_F(UiLayoutTest, TheLayoutCheckNamesEachKindOfFault) {
+  AddText("Fine Тоже 也好 좋아", AreaAt({270, 900}, {400, 40}));
+  AddButton(root, "Fine", AreaAt({22, 22}, {44, 44}));
+  AddText("Hidden and far too long", AreaAt({270, 800}, {9, 9})).Owner().SetActive(false);
+  EXPECT_THAT(LayoutProblems(), IsEmpty());
+  EXPECT_THAT(VisibleTexts(), ElementsAre("Fine Тоже 也好 좋아"));
+
+  AddText("Much too long", AreaAt({270, 700}, {60, 30}));
+  AddText("Squeezed", AreaAt({270, 600}, {40, 30})).minFontSize = 4;
+  AddText("कि", AreaAt({270, 500}));
+  AddButton(root, "Small", AreaAt({270, 400}, {100, 40}));
+  AddButton(root, "Astray", AreaAt({520, 300}));
+  EXPECT_THAT(LayoutProblems(),
+              ElementsAre(HasSubstr("overflows"), HasSubstr("too small"), HasSubstr("glyph"),
+                          HasSubstr("Small is only 100x40"), HasSubstr("Astray is off")));
+}
+
+}  // namespace
+}  // namespace engine
