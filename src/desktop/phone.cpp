@@ -1,7 +1,10 @@
 #include "desktop/phone.h"
 
+#include "desktop/ads/mediation_stand_in.h"
+#include "desktop/analytics/attribution_stand_in.h"
 #include "desktop/analytics/firebase_stand_ins.h"
 #include "desktop/analytics/game_analytics_stand_in.h"
+#include "desktop/analytics/social_network_stand_in.h"
 #include "desktop/android/containers.h"
 #include "desktop/android/system_classes.h"
 #include "desktop/device/device_stand_ins.h"
@@ -25,6 +28,9 @@ Phone::Phone(DeviceProfile profile, Mode mode)
   InstallAdvertisingId(*handset_);
   InstallFirebase(*handset_);
   InstallGameAnalytics(*handset_);
+  InstallAttribution(*handset_);
+  InstallSocialNetwork(*handset_);
+  InstallMediation(*handset_);
 }
 
 Phone::~Phone() { Stop(); }

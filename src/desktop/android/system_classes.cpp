@@ -1,8 +1,12 @@
 #include "desktop/android/system_classes.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <unicode/uloc.h>
 
 #include "desktop/android/containers.h"
+#include "engine/core/debug.h"
 #include "platform/java/activity.h"
 #include "platform/platform.h"
 
@@ -52,6 +56,11 @@ JavaObject NewActivity(Handset& handset) {
   return NewJavaObject("android.app.Activity")
       ->Method("getPackageManager", [&handset] { return NewPackageManager(handset); })
       .Method("getWindowManager", &NewWindowManager)
+      .Method("startActivity",
+              [&handset](const JavaObject& intent) {
+                handset.journal.Record("android.app.Activity", "startActivity",
+                                       {intent.Call<std::string>("getAction")});
+              })
       .Method("getIntentExtras",
               [&handset] {
                 const auto extras = handset.Profile().launchExtras;
@@ -68,6 +77,38 @@ JavaObject NewDefaultLocale() {
       .Reference();
 }
 
+JavaObject NewIntent(const std::string& action) {
+  return NewJavaObject("android.content.Intent")
+      ->Method("getAction", [action] { return action; })
+      .Reference();
+}
+
+/// A simulated phone records the crash and lives on.
+JavaObject NewCrashHandler(Handset& handset) {
+  const auto handler = NewJavaObject("java.lang.Thread.UncaughtExceptionHandler");
+  handler->Method("uncaughtException", [&handset](const JavaObject&, const JavaObject& exception) {
+    handset.journal.Record("java.lang.Thread", "uncaughtException", {exception});
+    if (handset.mode == Handset::Mode::Simulated) return;
+    engine::Debug::LogError("Uncaught " + exception.Call<std::string>("toString"));
+    std::_Exit(EXIT_FAILURE);
+  });
+  return handler->Reference();
+}
+
+JavaObject NewMainLooper(Handset& handset) {
+  const auto thread = NewJavaObject("java.lang.Thread");
+  thread->Method("getUncaughtExceptionHandler", [&handset] { return NewCrashHandler(handset); });
+  return NewJavaObject("android.os.Looper")
+      ->Method("getThread", [thread] { return thread->Reference(); })
+      .Reference();
+}
+
+/// Three letters, or "" for a locale without a country.
+std::string CountryCode() {
+  const std::string locale = "_" + platform::Get<platform::Device>().Locale().country;
+  return uloc_getISO3Country(locale.c_str());
+}
+
 }  // namespace
 
 void InstallSystemClasses(Handset& handset) {
@@ -79,6 +120,13 @@ void InstallSystemClasses(Handset& handset) {
     return NewJavaObject("android.util.DisplayMetrics")->Reference();
   });
   java.DefineUnrecorded("java.util.Locale").Method("getDefault", &NewDefaultLocale);
+  java.DefineUnrecorded("android.content.Intent").Method(kNew, &NewIntent);
+  java.DefineUnrecorded("android.os.Looper").Method("getMainLooper", [&handset] {
+    return NewMainLooper(handset);
+  });
+  JavaMembers& utils = java.DefineUnrecorded("com.qel.corvanandroidnative.Utils");
+  utils.Method("instance", [&utils] { return utils.Reference(); })
+      .Method("getISOCountry", &CountryCode);
   // Strings cross the bridge by value; the class is only named, as an array's element type.
   java.DefineUnrecorded("java.lang.String");
   java.DefineUnrecorded("java.lang.Exception").Method(kNew, [](const std::string& message) {

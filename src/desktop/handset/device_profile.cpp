@@ -36,6 +36,16 @@ NetworkReachability ReadNetwork(const Json& value) {
   throw WrongValue{};
 }
 
+DeviceProfile::Mediation ReadMediation(const Json& value) {
+  using enum DeviceProfile::Mediation;
+  if (value == "fill") return Fill;
+  if (value == "noFill") return NoFill;
+  if (value == "showFails") return ShowFails;
+  if (value == "capped") return Capped;
+  if (value == "silent") return Silent;
+  throw WrongValue{};
+}
+
 platform::DeviceLocale ReadLocale(const Json& value) {
   const auto locale = ParseLocale(value.get<std::string>());
   if (!locale) throw WrongValue{};
@@ -71,6 +81,16 @@ constexpr Member kMembers[] = {
      [](DeviceProfile& p, const Json& v) { p.launchExtras = Nullable<StringMap>(v); }},
     {"openedFromNotification", "a string or null",
      [](DeviceProfile& p, const Json& v) { p.openedFromNotification = Nullable<std::string>(v); }},
+    {"mediation", R"("fill", "noFill", "showFails", "capped" or "silent")",
+     [](DeviceProfile& p, const Json& v) { p.mediation = ReadMediation(v); }},
+    {"adRevenue", "a number or null",
+     [](DeviceProfile& p, const Json& v) { p.adRevenue = Nullable<double>(v); }},
+    {"conversionData", "an object of strings, or null",
+     [](DeviceProfile& p, const Json& v) { p.conversionData = Nullable<StringMap>(v); }},
+    {"conversionDelay", "a number",
+     [](DeviceProfile& p, const Json& v) { v.get_to(p.conversionDelay); }},
+    {"socialNetworkStarts", "true or false",
+     [](DeviceProfile& p, const Json& v) { v.get_to(p.socialNetworkStarts); }},
 };
 
 bool TryRead(const Member& member, const Json& value, DeviceProfile& profile) {

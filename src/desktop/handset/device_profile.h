@@ -15,6 +15,8 @@ using StringMap = std::map<std::string, std::string>;
 
 /// What the stand-ins answer. The file is a JSON object with these members, all optional.
 struct DeviceProfile {
+  enum class Mediation { Fill, NoFill, ShowFails, Capped, Silent };
+
   /// Throws std::runtime_error with one line that names the file and what is wrong with it.
   static DeviceProfile Load(const std::filesystem::path& path);
 
@@ -38,6 +40,16 @@ struct DeviceProfile {
   std::optional<StringMap> launchExtras;
   /// The intent data of the reminder that the app was opened from.
   std::optional<std::string> openedFromNotification;
+
+  /// How mediated ads fare: "fill", "noFill", "showFails", "capped", or "silent" for no answers.
+  Mediation mediation = Mediation::Fill;
+  /// What one impression earns, in US dollars; `null` when the network doesn't tell.
+  std::optional<double> adRevenue = 0.01;
+  /// What attribution learns about the install; `null` fails the request.
+  std::optional<StringMap> conversionData = StringMap{{"af_status", "Organic"}};
+  /// The seconds that attribution takes to answer.
+  float conversionDelay = 0;
+  bool socialNetworkStarts = true;
 };
 
 /// Reads "de-AT", "de" or a POSIX name such as "de_AT.UTF-8". Nothing when it names no language.

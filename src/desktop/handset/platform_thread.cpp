@@ -1,6 +1,7 @@
 #include "desktop/handset/platform_thread.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/main_thread.h"
 
 namespace desktop {
 
@@ -13,6 +14,15 @@ void PlatformThread::Post(std::function<void()> job) {
   if (stopped_) return;
   jobs_.push_back(std::move(job));
   changed_.notify_all();
+}
+
+void PlatformThread::AnswerOnMainThread(const engine::Lifetime& owner,
+                                        std::function<void()> answer) {
+  Post([owner = owner.Watch(), answer = std::move(answer)] {
+    engine::MainThread::Post([owner, answer] {
+      if (owner.IsAlive()) answer();
+    });
+  });
 }
 
 void PlatformThread::WaitUntilIdle() {
