@@ -17,11 +17,22 @@ constexpr Color kInk = Color::Rgb(0x4A3040);
 constexpr float kPegRadius = 0.125f;
 constexpr float kPegHeight = 1.92f;
 
-/// Lets a stand spin with its reel, and turns its face back to the player once the reel rests.
-class FaceFrontAtRest : public Component {
+/// Lets a stand spin with its reel and turn its face back to the player once the reel rests, and
+/// shrinks it out of the way while the yarn rolls up into a ball.
+class StandPose : public Component {
+ public:
+  Handle<BlendShapeRenderer> fullRoll;
+
+ private:
   static constexpr float kSettleSpeed = 9;
 
   void OnLateUpdate() override {
+    const float rolledUp = fullRoll->BlendShapeWeight(0) / BlendShapeRenderer::kFullWeight;
+    if (rolledUp > 0 && fullRoll->IsActiveAndEnabled()) Owner().SetLocalScale(1 - rolledUp);
+    FaceFrontAtRest();
+  }
+
+  void FaceFrontAtRest() {
     const Quat reel = Owner().Parent()->LocalRotation();
     if (std::exchange(lastReel_, reel) != reel) return;
     const Quat front = glm::conjugate(reel);
@@ -116,7 +127,6 @@ SpoolParts AddSpoolParts(GameObject& root) {
   SpoolParts parts;
   parts.reel = &root.AddChild("Reel");
   parts.reelObjects = &parts.reel->AddChild("Stand");
-  parts.reelObjects->Add<FaceFrontAtRest>();
   parts.reelObjects->Add<ContactShadow>().radius = {0.98f, 1.15f};
   parts.stand = &AddMesh(*parts.reelObjects, shared.peg);
 
@@ -130,6 +140,7 @@ SpoolParts AddSpoolParts(GameObject& root) {
   }
 
   parts.fullRoll = &AddFullRoll(AddHiddenChild(*parts.reel, "FullRoll", Vec3(0)));
+  parts.reelObjects->Add<StandPose>().fullRoll = parts.fullRoll;
   parts.woolBall = &AddWoolBall(parts.reel->AddChild("WoolBall", kWoolBallCenter));
   parts.woolBall->SetEnabled(false);
   parts.outline = &AddOutline(root);

@@ -29,7 +29,7 @@ struct Skin {
   MeshBuilder ornament;
 };
 
-MeshBuilder Plate(Color color, float radius = 0.58f, int sides = 18) {
+MeshBuilder Plate(Color color, float radius = 0.58f, int sides = 24) {
   return Lathe({{radius - 0.05f, 0},
                 {radius, 0.06f},
                 {radius - 0.015f, 0.13f},
@@ -87,22 +87,22 @@ Skin Toadstool() {
 }
 
 Skin Sweetheart() {
-  const MeshBuilder frill = Bump({0.11f, 0.09f, 0.11f}, kWhite, 5).Move({0, 0, 0.51f});
-  return {Plate(kPink, 0.53f, 14).AddAround(frill, 14),
+  const MeshBuilder frill = Sphere(0.11f, 6).Scale({1, 0.6f, 1}).Move({0, 0.04f, 0.5f});
+  return {Plate(kPink, 0.53f).AddAround(frill, 14),
           Charm(HeartOutline(0.54f, 16), Color::Rgb(0xFF5C8D), 0.17f)};
 }
 
 Skin Kitten() {
   constexpr Color kFur = Color::Rgb(0xB9B4C4);
-  MeshBuilder head = Sphere(0.22f, 10).Scale({1.2f, 0.95f, 1}).Paint(kFur);
+  MeshBuilder head = Sphere(0.22f, 14).Scale({1.2f, 0.95f, 1}).Paint(kFur);
   head.AddPair(
       Lathe({{0.11f, 0}, {0, 0.2f}}, 5).Rotate({0, 0, -25}).Move({0.14f, 0.11f, 0}).Paint(kFur));
   head.AddPair(Dot(0.04f, kPink, {0.18f, 0.2f, -0.06f}))
       .AddPair(Dot(0.032f, kInk, {0.1f, 0.07f, -0.2f}));
   head.Add(Dot(0.028f, Color::Rgb(0xF2688F), {0, 0.02f, -0.225f}));
-  return {Plate(kFur, 0.55f, 14)
-              .AddPair(Bump({0.15f, 0.17f, 0.17f}, kWhite, 8).Move({0.22f, 0, -0.52f})),
-          head.Move({0, 0.14f, 0})};
+  return {
+      Plate(kFur, 0.55f).AddPair(Sphere(0.15f, 8).Scale({1, 0.7f, 1}).Move({0.22f, 0.09f, -0.52f})),
+      head.Move({0, 0.14f, 0})};
 }
 
 Skin Cupcake() {
@@ -124,7 +124,7 @@ Skin Cupcake() {
 
 Skin Snowman() {
   constexpr Color kSnow = Color::Rgb(0xF4FAFF);
-  MeshBuilder head = Sphere(0.21f, 10).Paint(kSnow);
+  MeshBuilder head = Sphere(0.21f).Paint(kSnow);
   head.Add(
       Lathe(
           {{0.19f, 0}, {0.11f, 0.02f}, {0.11f, 0.02f}, {0.12f, 0.15f}, {0.12f, 0.15f}, {0, 0.15f}},
@@ -142,7 +142,7 @@ Skin Snowman() {
 
 Skin Starlight() {
   const MeshBuilder stud = Bump(Vec3(0.045f), kGold, 4).Rotate({70, 0, 0}).Move({0, 0.1f, 0.555f});
-  return {Plate(Color::Rgb(0x46489B), 0.58f, 16).AddAround(stud, 12),
+  return {Plate(Color::Rgb(0x46489B)).AddAround(stud, 12),
           Charm(StarOutline(5, 0.33f, 0.18f), kGold, 0.14f)};
 }
 
@@ -153,7 +153,7 @@ Skin Rocket() {
                               .Paint(kRed);
   MeshBuilder nose = Lathe({{0.12f, -0.03f}, {0.22f, 0}, {0.2f, 0.17f}}, 10).Paint(kHull);
   nose.Add(Lathe({{0.2f, 0.17f}, {0.13f, 0.31f}, {0.07f, 0.38f}, {0, 0.42f}}, 10).Paint(kRed));
-  return {Plate(kHull, 0.54f, 14).AddAround(fin, 4),
+  return {Plate(kHull, 0.54f).AddAround(fin, 4),
           nose.Add(Dot(0.065f, Color::Rgb(0x3BA7E0), {0, 0.085f, -0.222f}))};
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTopOfBase = 0.17f;
 constexpr float kStrandWidth = 0.105f;
-constexpr int kSides = 18;
+constexpr int kSides = 20;
 constexpr int kRings = 7;
 
 /// One layer of the wool ball: a belt that reaches `latitude` either side of its own equator.

@@ -4,7 +4,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/view/blit.h"
-#include "engine/render/view/camera.h"
 
 namespace engine {
 
@@ -13,16 +12,13 @@ void CommandBuffer::SetRenderTarget(std::shared_ptr<RenderTexture> target) {
   Record([] {});
 }
 
-void CommandBuffer::ClearRenderTarget() {
-  Record([] { ClearTarget(kClear); });
-}
-
-void CommandBuffer::DrawRenderer(Renderer& renderer, std::shared_ptr<Material> material) {
-  Record([renderer = Handle<Renderer>(renderer), material = std::move(material)] {
+void CommandBuffer::DrawRenderer(Renderer& renderer, std::shared_ptr<Material> material,
+                                 Handle<Camera> camera) {
+  Record([renderer = Handle<Renderer>(renderer), camera, material = std::move(material)] {
     if (!renderer) return;
-    const Camera* camera = Camera::Main();
+    const Camera* viewer = camera ? camera.Get() : Camera::Main();
     DrawList list;
-    list.Begin(camera ? Viewpoint::Of(*camera) : Viewpoint{});
+    list.Begin(viewer ? Viewpoint::Of(*viewer) : Viewpoint{});
     renderer->Submit(list, *material);
     list.Draw();
   });

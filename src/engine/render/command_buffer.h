@@ -7,6 +7,7 @@
 
 #include "engine/render/materials/render_texture.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/render/view/camera.h"
 
 namespace engine {
 
@@ -17,10 +18,9 @@ class CommandBuffer {
 
   /// Directs the following draws into the texture, leaving its content as it is.
   void SetRenderTarget(std::shared_ptr<RenderTexture> target);
-  /// Makes the target transparent, and infinitely deep.
-  void ClearRenderTarget();
-  /// Draws the renderer with another material, as the main camera sees it.
-  void DrawRenderer(Renderer& renderer, std::shared_ptr<Material> material);
+  /// Draws the renderer with another material, as a camera sees it: by default the main one.
+  void DrawRenderer(Renderer& renderer, std::shared_ptr<Material> material,
+                    Handle<Camera> camera = nullptr);
   /// Copies a texture over another, through a material that gets it as "_MainTex" if one is given.
   /// The destination becomes the target.
   void Blit(std::shared_ptr<Texture> source, std::shared_ptr<RenderTexture> destination,

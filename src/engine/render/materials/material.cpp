@@ -74,7 +74,6 @@ bool Material::DiffersOnlyInColor(const Material& other) const {
 
 void Material::Apply() const {
   shader_->Use();
-  state.Apply();
   int unit = 0;
   for (const auto& [name, location, type] : shader_->Uniforms()) {
     const Vec4 value = GetVector(name);
@@ -99,6 +98,8 @@ void Material::Apply() const {
       }
     }
   }
+  // Last, since making a render texture for the first time changes the state.
+  state.Apply();
 }
 
 }  // namespace engine

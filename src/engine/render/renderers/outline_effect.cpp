@@ -16,7 +16,10 @@ bool IsWithin(const GameObject* object, const GameObject& root) {
 
 }  // namespace
 
-OutlineEffect::OutlineEffect() { SetMaterial(Material::Create("outline", {.cull = Cull::None})); }
+OutlineEffect::OutlineEffect() {
+  // After the decals, so that no shadow falls on it.
+  SetMaterial(Material::Create("outline", {.pass = Pass::Transparent, .cull = Cull::None}));
+}
 
 void OutlineEffect::AddBand(Color color, float width) {
   Material& band = bands_.emplace_back(*SharedMaterial());

@@ -66,7 +66,7 @@ class ParticleSystem : public Renderer {
   bool burstDue_ = false;
   float owed_ = 0;
   /// Its own source, so that decoration never changes what the game's chance deals.
-  std::minstd_rand random_;
+  std::minstd_rand random_{Id().index};
 };
 
 }  // namespace engine
