@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/embroidery/picture.h"
+#include "engine/render/materials/bitmap.h"
+
+namespace content {
+
+/// An embroidery's picture in flat colours on a plain ground, for hanging in the room.
+engine::Bitmap PrintPicture(const Picture& picture, engine::Color ground);
+
+}  // namespace content
