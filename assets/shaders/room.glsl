@@ -13,7 +13,7 @@ VARYING vec4 vLit;
 
 #ifdef VERTEX
 // Indoors, light bounces: nothing is as dark as it would be in the open.
-const float kBounce = 0.22;
+const float kBounce = 0.38;
 
 void main() {
   vec3 world = WorldPosition(position);

@@ -60,11 +60,12 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "Usage: skeinora-prize-pictures ASSETS_FOLDER\n");
     return 2;
   }
-  const Engine engine({.assets = argv[1]});
+  const Engine engine({.assets = argv[1], .dataDir = std::filesystem::temp_directory_path()});
   content::ModelLibrary models(kDetail);
   for (const JsonAsset& prize : JsonAsset::Load("prizes.json").Items()) {
     const auto file = Resources::PathOf(prize["image"].AsString());
-    WriteFileAtomically(file, Photograph(models.Model(prize["name"])).EncodePng());
+    const std::string png = Photograph(models.Model(prize["name"])).EncodePng();
+    if (const auto error = WriteFileAtomically(file, png)) throw std::system_error(error, file);
     fmt::print("{}\n", file.string());
   }
   return 0;

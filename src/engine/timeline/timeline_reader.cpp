@@ -16,12 +16,10 @@ constexpr std::pair<std::string_view, TrackProperty> kProperties[] = {
     {"scale", TrackProperty::Scale}};
 
 constexpr std::pair<std::string_view, Ease> kEases[] = {
-    {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},
-    {"OutQuad", Ease::OutQuad},     {"InOutQuad", Ease::InOutQuad},
-    {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic},
-    {"InOutSine", Ease::InOutSine}, {"InBack", Ease::InBack},
-    {"OutBack", Ease::OutBack},     {"InOutBack", Ease::InOutBack},
-    {"OutBounce", Ease::OutBounce}};
+    {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},      {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad}, {"OutCubic", Ease::OutCubic},  {"InOutCubic", Ease::InOutCubic},
+    {"InOutSine", Ease::InOutSine}, {"InBack", Ease::InBack},      {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack}, {"OutBounce", Ease::OutBounce}};
 
 Ease ReadEase(const JsonAsset& json) {
   const std::string name = json.AsString();

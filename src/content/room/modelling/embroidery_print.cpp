@@ -87,7 +87,8 @@ class Brush {
   void Put(int y, int first, int end) {
     std::uint8_t* row = bitmap_.rgba.data() + y * kSize * Bitmap::kChannels;
     const std::uint8_t* ink = ink_.rgba.data();
-    for (int x = first; x < end; ++x) std::memcpy(row + x * Bitmap::kChannels, ink, Bitmap::kChannels);
+    for (int x = first; x < end; ++x)
+      std::memcpy(row + x * Bitmap::kChannels, ink, Bitmap::kChannels);
   }
 
   Bitmap& bitmap_;

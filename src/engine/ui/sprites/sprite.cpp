@@ -57,8 +57,12 @@ bool Fits(const Slicing& slicing, Vec2 size) {
 Sprite Sprite::Load(const std::string& path) {
   std::map<std::string, Sprite>& loaded = AppState<Library>().loaded;
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+  const std::string name = path.substr(path.rfind('/') + 1);
+  if (const std::string png = "sprites/" + path + ".png"; Resources::Exists(png)) {
+    return loaded[path] = FromTexture(name, Texture::Load(png));
+  }
   const std::string file = "sprites/" + path + ".svg";
-  return loaded[path] = Parse(file, path.substr(path.rfind('/') + 1), Resources::Read(file));
+  return loaded[path] = Parse(file, name, Resources::Read(file));
 }
 
 Sprite Sprite::FromSvg(std::string name, std::string svg) {

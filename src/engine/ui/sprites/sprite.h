@@ -23,7 +23,7 @@ struct Slicing {
 /// A named picture for an Image. It is cheap to copy, and empty unless made by a function below.
 class Sprite {
  public:
-  /// assets/sprites/<path>.svg, named after the path's last part. Throws AssetError.
+  /// assets/sprites/<path>.svg or .png, named after the path's last part. Throws AssetError.
   static Sprite Load(const std::string& path);
   /// From SVG text whose root has a width and a height. Throws AssetError.
   static Sprite FromSvg(std::string name, std::string svg);
