@@ -17,14 +17,6 @@ constexpr float kIconShare = 0.46f;
 constexpr float kEndShare = 0.28f;
 constexpr float kFieldPadding = 14;
 
-GameObject& AddRoundFace(GameObject& parent, std::string name, const Area& area, const Tone& tone,
-                         const std::string& icon) {
-  GameObject& face =
-      AddImage(parent, std::move(name), area, "ui/round_" + std::string(tone.name)).Owner();
-  AddIcon(face, icon, kRoundFace, tone);
-  return face;
-}
-
 PlainText& AddFieldText(GameObject& field, std::string name, Color color, std::string text = "") {
   PlainText& label =
       AddLabel(field, std::move(name), Area::Fill(kFieldPadding, 4, kFieldPadding, 2),
@@ -34,6 +26,14 @@ PlainText& AddFieldText(GameObject& field, std::string name, Color color, std::s
 }
 
 }  // namespace
+
+GameObject& AddRoundFace(GameObject& parent, std::string name, const Area& area, const Tone& tone,
+                         const std::string& icon) {
+  GameObject& face =
+      AddImage(parent, std::move(name), area, "ui/round_" + std::string(tone.name)).Owner();
+  AddIcon(face, icon, kRoundFace, tone);
+  return face;
+}
 
 Button& AddIconButton(GameObject& parent, std::string name, const Area& area, const Tone& tone,
                       const std::string& icon) {

@@ -12,6 +12,11 @@
 // Things to tap. Name each after the field that holds it; icons are those of assets/sprites/icons.
 namespace content {
 
+/// The look of a round button, for one that has several.
+engine::GameObject& AddRoundFace(engine::GameObject& parent, std::string name,
+                                 const engine::Area& area, const Tone& tone,
+                                 const std::string& icon);
+
 /// A round button. Its area should be square, 56 to 84 wide.
 engine::Button& AddIconButton(engine::GameObject& parent, std::string name,
                               const engine::Area& area, const Tone& tone, const std::string& icon);

@@ -1,0 +1,32 @@
+#include "content/panels/main_panels.h"
+
+#include "content/panels/boot_panels.h"
+#include "content/panels/home_panels.h"
+#include "content/panels/hud_panel.h"
+#include "content/panels/result_panels.h"
+#include "engine/scene/templates.h"
+#include "game_services/common/constants.h"
+#include "game_services/panels/load_panel.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game::Generic;
+
+void RegisterMainPanels() {
+  const std::pair<const char*, GameObject::Builder> panels[] = {
+      {Constants::Panel_Home, BuildHomePanel},
+      {Constants::Panel_MetaRoom, BuildMetaRoomPanel},
+      {Constants::Panel_taptoContinuePanel, BuildTapToContinue},
+      {Constants::Panel_GamePlay, BuildGameplayPanel},
+      {Constants::Panel_LevelComplete, BuildLevelCompletePanel},
+      {Constants::Panel_ChallengeProgress, BuildChallengeProgressPanel},
+      {Constants::Panel_ChallengeComplete, BuildChallengeCompletePanel},
+      {Constants::Panel_noInternet, BuildNoInternetPanel},
+  };
+  for (const auto& [name, build] : panels) {
+    Templates::Register(game::LoadPanel::ResourceName(name), build);
+  }
+}
+
+}  // namespace content
