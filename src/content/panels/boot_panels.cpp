@@ -18,7 +18,7 @@ void AddLoadingScreen(GameObject& scene) {
   scene.AddChild("EventSystem").Add<EventSystem>();
   GameObject& root = scene.AddChild("LoadingScreen");
   Canvas::AddToScreen(root);
-  AddBackdrop(root);
+  AddScreenBackdrop(root);
   AddImage(root, "Logo", Area::Centered({0, 130}, {460, 154}), "ui/logo");
   Spin(AddImage(root, "Ball", Area::Centered({0, -110}, {84, 84}), "ui/yarn_ball").Owner(), 240);
 

@@ -3,6 +3,8 @@
 #include "content/panels/boot_panels.h"
 #include "content/panels/home_panels.h"
 #include "content/panels/hud_panel.h"
+#include "content/panels/language_panel.h"
+#include "content/panels/popups.h"
 #include "content/panels/result_panels.h"
 #include "engine/scene/templates.h"
 #include "game_services/common/constants.h"
@@ -23,6 +25,9 @@ void RegisterMainPanels() {
       {Constants::Panel_ChallengeProgress, BuildChallengeProgressPanel},
       {Constants::Panel_ChallengeComplete, BuildChallengeCompletePanel},
       {Constants::Panel_noInternet, BuildNoInternetPanel},
+      {Constants::Panel_Language, BuildLanguagePanel},
+      {Constants::Panel_RateUs, BuildRateUs},
+      {Constants::Panel_notifyPanel, BuildNotifyPanel},
   };
   for (const auto& [name, build] : panels) {
     Templates::Register(game::LoadPanel::ResourceName(name), build);

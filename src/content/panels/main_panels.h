@@ -2,7 +2,7 @@
 
 namespace content {
 
-/// Registers the templates of the home, room, HUD, result and no-internet screens.
+/// Registers the template of every screen.
 void RegisterMainPanels();
 
 }  // namespace content

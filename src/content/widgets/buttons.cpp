@@ -45,8 +45,8 @@ Button& AddCloseButton(GameObject& dialog, std::string name) {
                        tone::kRose, "close");
 }
 
-TextButton AddTextButton(GameObject& parent, std::string name, const Area& area, const Tone& tone,
-                         const std::string& key, const std::string& icon) {
+Lozenge AddLozenge(GameObject& parent, std::string name, const Area& area, const Tone& tone,
+                   const std::string& key, const std::string& icon) {
   GameObject& face =
       AddImage(parent, std::move(name), area, "ui/button_" + std::string(tone.name)).Owner();
   const float height = RectTransform::Of(face).Size().y;
@@ -63,7 +63,13 @@ TextButton AddTextButton(GameObject& parent, std::string name, const Area& area,
       face, "Label", Area::Fill(end + iconSize * 1.1f, 1.8f * lip, end, 2.8f * lip),
       {std::round(height * kLabelShare), tone.content, tone.edge});
   if (!key.empty()) Translate(label, key);
-  return {face.Add<Button>(), label};
+  return {face, label};
+}
+
+TextButton AddTextButton(GameObject& parent, std::string name, const Area& area, const Tone& tone,
+                         const std::string& key, const std::string& icon) {
+  const Lozenge lozenge = AddLozenge(parent, std::move(name), area, tone, key, icon);
+  return {lozenge.face.Add<Button>(), lozenge.label};
 }
 
 RichText& AddBadge(GameObject& button, float width) {

@@ -24,6 +24,15 @@ engine::Button& AddIconButton(engine::GameObject& parent, std::string name,
 /// A red cross on the top right corner of a dialog.
 engine::Button& AddCloseButton(engine::GameObject& dialog, std::string name);
 
+struct Lozenge {
+  engine::GameObject& face;
+  engine::RichText& label;
+};
+
+/// The look of a text button alone, for a button that has several.
+Lozenge AddLozenge(engine::GameObject& parent, std::string name, const engine::Area& area,
+                   const Tone& tone, const std::string& key, const std::string& icon = "");
+
 struct TextButton {
   engine::Button& button;
   engine::RichText& label;

@@ -62,7 +62,7 @@ Image& AddDimmer(GameObject& parent) {
   return dimmer;
 }
 
-GameObject& AddBackdrop(GameObject& parent) {
+GameObject& AddScreenBackdrop(GameObject& parent) {
   Image& backdrop = AddImage(parent, "Backdrop", Area::Fill(-1), "ui/backdrop");
   backdrop.raycastTarget = true;
   AddImage(backdrop.Owner(), "Knit", Area::Fill(), "ui/knit", kWhite.WithAlpha(kKnitStrength));

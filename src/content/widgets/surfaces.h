@@ -32,7 +32,7 @@ engine::GameObject& AddTag(engine::GameObject& parent, std::string name, const e
 /// Darkens all that lies beneath, and keeps touches from it.
 engine::Image& AddDimmer(engine::GameObject& parent);
 /// The knitted cream-to-peach backdrop of a full screen. It stops touches.
-engine::GameObject& AddBackdrop(engine::GameObject& parent);
+engine::GameObject& AddScreenBackdrop(engine::GameObject& parent);
 
 /// A red ribbon, about 84 high, and its title; that is translated unless the key is "".
 engine::PlainText& AddRibbon(engine::GameObject& parent, const engine::Area& area,

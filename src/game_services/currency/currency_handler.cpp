@@ -26,6 +26,7 @@ IdleCurrency CurrencyHandler::Currency() {
 void CurrencyHandler::SetCurrency(IdleCurrency balance) {
   currency = RoundedToWholeCoins(balance);
   IdleCurrency::SetIdleCurrency(playerPrefs_Currency_string, currency);
+  onChanged.Raise();
 }
 
 void CurrencyHandler::AddCurrency(IdleCurrency amount) {
@@ -39,7 +40,7 @@ void CurrencyHandler::SubCurrency(IdleCurrency amount) {
 }
 
 void CurrencyHandler::UpdateUI() {
-  if (CurrencyText) CurrencyText->text = Currency().ToShortString("#.##");
+  if (CurrencyText) CurrencyText->text = ShownBalance();
 }
 
 void CurrencyHandler::OnWake() {

@@ -21,6 +21,7 @@ class CurrencyHandler : public Generic::GenericSingletonClass<CurrencyHandler> {
   engine::Handle<engine::Text> CurrencyText;
   /// The last balance that was read or written.
   IdleCurrency currency;
+  engine::Event<> onChanged;
 
   IdleCurrency Currency();
   void SetCurrency(IdleCurrency balance);
@@ -29,6 +30,8 @@ class CurrencyHandler : public Generic::GenericSingletonClass<CurrencyHandler> {
   /// Leaves zero, never a debt.
   void SubCurrency(IdleCurrency amount);
   void UpdateUI();
+  /// The balance as the player sees it.
+  std::string ShownBalance() { return Currency().ToShortString("#.##"); }
 
  protected:
   void OnWake() override;
