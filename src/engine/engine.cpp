@@ -8,7 +8,6 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/paths.h"
@@ -47,7 +46,6 @@ void Engine::RunFrame(float seconds, const Action& draw) {
   MainThread::Pump();
   Input::BeginFrame();
   Ui::ProcessInput();
-  Guarded(Physics::DispatchPointerDown);
   world.RunStarts();
   world.RunUpdates();
   Tween::StepAll();

@@ -1,0 +1,62 @@
+#include "gameplay/data/progress.h"
+
+#include "engine/storage/prefs.h"
+#include "game_services/common/constants.h"
+#include "gameplay/data/data_holder.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+using namespace Generic::Constants;
+
+constexpr char kAutoFillCountKey[] = "currentAutoFillCount";
+constexpr char kExtraSpoolCountKey[] = "currentExtraSpoolCount";
+
+int StoredIndex(const char* key, int count) {
+  const int index = Prefs::GetInt(key);
+  return index >= 0 && index < count ? index : 0;
+}
+
+}  // namespace
+
+int Progress::ClassicLevel() {
+  return StoredIndex(PlayerPrebs_currentLevel, DataHolder::Instance().ClassicLevelCount());
+}
+
+void Progress::SetClassicLevel(int index) { Prefs::SetInt(PlayerPrebs_currentLevel, index); }
+
+int Progress::ChallengeGroup() {
+  return StoredIndex(PlayerPrebs_ChallengeIndex, DataHolder::Instance().ChallengeGroupCount());
+}
+
+void Progress::SetChallengeGroup(int index) { Prefs::SetInt(PlayerPrebs_ChallengeIndex, index); }
+
+int Progress::ChallengeLevel() {
+  return StoredIndex(PLAYERPREFS_ChallengeLevelIndex, kLevelsPerStage);
+}
+
+void Progress::SetChallengeLevel(int index) {
+  Prefs::SetInt(PLAYERPREFS_ChallengeLevelIndex, index);
+}
+
+int Progress::SpoolSkin() {
+  const auto& skins = DataHolder::Instance().clasic_collectionData.spoolData;
+  return StoredIndex(PLAYERPREFS_SelectedSpoolIndex, static_cast<int>(skins.size()));
+}
+
+int Progress::Theme(int themeCount) {
+  return StoredIndex(PLAYERPREFS_SelectedThemeIndex, themeCount);
+}
+
+int Progress::AutoFillCount() { return Prefs::GetInt(kAutoFillCountKey, defaultAutoFillCount()); }
+
+void Progress::SetAutoFillCount(int count) { Prefs::SetInt(kAutoFillCountKey, count); }
+
+int Progress::ExtraSpoolCount() {
+  return Prefs::GetInt(kExtraSpoolCountKey, defaultExtraSpoolCount());
+}
+
+void Progress::SetExtraSpoolCount(int count) { Prefs::SetInt(kExtraSpoolCountKey, count); }
+
+}  // namespace game

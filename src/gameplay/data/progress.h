@@ -1,0 +1,30 @@
+#pragma once
+
+namespace game {
+
+/// The player's stored position and choices. Every call goes to the preference store, and an index
+/// outside the authored data reads as 0.
+class Progress {
+ public:
+  /// Counted from 0 over all stages.
+  static int ClassicLevel();
+  static void SetClassicLevel(int index);
+
+  static int ChallengeGroup();
+  static void SetChallengeGroup(int index);
+  /// The levels of the group that are won.
+  static int ChallengeLevel();
+  static void SetChallengeLevel(int index);
+
+  static int SpoolSkin();
+  /// One index serves both modes, so it is checked against the list at hand.
+  static int Theme(int themeCount);
+
+  /// The charges of the two helps.
+  static int AutoFillCount();
+  static void SetAutoFillCount(int count);
+  static int ExtraSpoolCount();
+  static void SetExtraSpoolCount(int count);
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// ThreadRoll as a ball of wool in the mini game.
+
+#include <fmt/format.h>
+
+#include "engine/core/random.h"
+#include "game_services/audio/audio_manager.h"
+#include "gameplay/sorting/thread_roll.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// Where empty spools fly off to.
+constexpr Vec3 kOffStage{0, -10, 9};
+constexpr float kLeaveSeconds = 1;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kShrinkSeconds = 0.5f;
+constexpr float kMorphDelay = 0.55f;
+constexpr float kMorphSeconds = 0.3f;
+
+}  // namespace
+
+void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject* pos) {
+  if (isEmpty) {
+    fillComplete = true;
+    Tween::Move(Owner(), kOffStage, kLeaveSeconds);
+    Tween::Scale(Owner(), Vec3(0), kShrinkSeconds);
+    Owner().Destroy(kLeaveSeconds);
+  } else {
+    Tween::Move(Owner(), pos->Position(), kFlightSeconds).SetEase(Ease::InOutQuad);
+    Tween::Scale(Owner(), Vec3(1), kFlightSeconds);
+    // The balls lie closer together than a spool is tall.
+    boxCollider->center = Owner().InverseTransformPoint(woolBall->Owner().Position());
+    boxCollider->size = Vec3(boxCollider->size.x);
+    Tween::DelayedCall(*this, kMorphDelay, [this] { SwitchRollAfterMinigamePosSet(); });
+  }
+}
+
+void ThreadRoll::SwitchRollAfterMinigamePosSet() {
+  SwitchRoll();
+  Tween::Value(*this, 0.0f, BlendShapeRenderer::kFullWeight, kMorphSeconds, [this](float weight) {
+    FullRoll->SetBlendShapeWeight(0, weight);
+  }).OnComplete([this] {
+    FullRoll->SetEnabled(false);
+    woolMat_1->SetColor(GetColor(RetunThreadType()));
+    woolMat_1->SetFloat(kRevealProperty, 0);
+    woolBall->SetEnabled(true);
+    reelObjects->SetLocalScale(0);
+    reelObjects->SetActive(false);
+  });
+}
+
+void ThreadRoll::SwitchRoll() {
+  if (FullRoll->Owner().ActiveSelf()) return;
+  for (const auto& thread : threads) thread->Owner().SetActive(false);
+  FullRoll->Owner().SetActive(true);
+  _fullRollMat->SetColor(GetColor(RetunThreadType()));
+  _fullRollMat->SetFloat(kRevealProperty, 0);
+}
+
+void ThreadRoll::OnFillStart(float) { percentObj->SetActive(true); }
+
+void ThreadRoll::OnFillUpdate(float progress) {
+  ShowWoolLeft(progress, static_cast<int>(100 - 100 * progress));
+  woolBall->Owner().SetLocalRotation(Random::Rotation());
+}
+
+void ThreadRoll::OnFillEnd(float progress) { ShowWoolLeft(progress, 0); }
+
+void ThreadRoll::ShowWoolLeft(float progress, int percent) {
+  woolMat_1->SetFloat(kRevealProperty, progress);
+  _percentText->text = fmt::format("{}%", percent);
+}
+
+void ThreadRoll::MoveDown() {
+  AudioManager::Instance().PlayHaptic(HapticKind::HeavyImpact);
+  fillComplete = true;
+  Tween::Scale(Owner(), Vec3(0), kShrinkSeconds).OnComplete([this] {
+    percentObj->SetActive(false);
+  });
+}
+
+void ThreadRoll::EnableAndDisAbleHand(bool value) {
+  if (_hand) _hand->SetActive(value);
+}
+
+}  // namespace game
