@@ -29,27 +29,6 @@ std::vector<const Shape*> CoversOf(const Picture& picture, int index) {
   return covers;
 }
 
-/// Points at even distances of about `spacing` along the line, its ends among them.
-Polyline Resample(const Polyline& line, float spacing) {
-  std::vector<float> distances{0};
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    distances.push_back(distances.back() + glm::distance(line[i - 1], line[i]));
-  }
-  if (distances.back() == 0) return {};
-
-  const float steps = std::ceil(distances.back() / spacing);
-  Polyline points{line.front()};
-  std::size_t next = 1;
-  for (float step = 1; step < steps; ++step) {
-    const float distance = distances.back() * step / steps;
-    while (distances[next] < distance) ++next;
-    const float t = (distance - distances[next - 1]) / (distances[next] - distances[next - 1]);
-    points.push_back(glm::mix(line[next - 1], line[next], t));
-  }
-  points.push_back(line.back());
-  return points;
-}
-
 std::vector<StitchRow> StitchStroke(const Shape& shape, const std::vector<const Shape*>& covers) {
   const auto inClip = [](const Shape& of, Vec2 point) {
     return !of.clip || of.clip->Contains(point);

@@ -1,7 +1,7 @@
 #include "content/embroidery/picture.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <sstream>
 
@@ -198,25 +198,50 @@ Region::Region(std::vector<Polyline> polylines) : contours(std::move(polylines))
   }
 }
 
-bool Region::Contains(Vec2 point) const {
-  if (!bounds.Contains(point)) return false;
-  bool inside = false;
+std::vector<float> Region::CrossingsAt(float y) const {
+  std::vector<float> crossings;
   for (const Polyline& contour : contours) {
     const Vec2* a = &contour.back();
     for (const Vec2& b : contour) {
-      if ((a->y > point.y) != (b.y > point.y) &&
-          point.x < a->x + (point.y - a->y) / (b.y - a->y) * (b.x - a->x)) {
-        inside = !inside;
+      if ((a->y > y) != (b.y > y)) {
+        crossings.push_back(a->x + (y - a->y) / (b.y - a->y) * (b.x - a->x));
       }
       a = &b;
     }
   }
-  return inside;
+  std::sort(crossings.begin(), crossings.end());
+  return crossings;
+}
+
+bool Region::Contains(Vec2 point) const {
+  if (!bounds.Contains(point)) return false;
+  const std::vector<float> crossings = CrossingsAt(point.y);
+  return (std::ranges::lower_bound(crossings, point.x) - crossings.begin()) % 2 == 1;
 }
 
 bool Region::MayOverlap(const Region& other) const {
   return bounds.min.x <= other.bounds.max.x && other.bounds.min.x <= bounds.max.x &&
          bounds.min.y <= other.bounds.max.y && other.bounds.min.y <= bounds.max.y;
+}
+
+Polyline Resample(const Polyline& line, float spacing) {
+  std::vector<float> distances{0};
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    distances.push_back(distances.back() + glm::distance(line[i - 1], line[i]));
+  }
+  if (distances.back() == 0) return {};
+
+  const float steps = std::ceil(distances.back() / spacing);
+  Polyline points{line.front()};
+  std::size_t next = 1;
+  for (float step = 1; step < steps; ++step) {
+    const float distance = distances.back() * step / steps;
+    while (distances[next] < distance) ++next;
+    const float t = (distance - distances[next - 1]) / (distances[next] - distances[next - 1]);
+    points.push_back(glm::mix(line[next - 1], line[next], t));
+  }
+  points.push_back(line.back());
+  return points;
 }
 
 Picture ReadPicture(std::string_view svg) { return PictureReader().Read(svg::ReadXml(svg)); }

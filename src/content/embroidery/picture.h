@@ -21,12 +21,17 @@ class PictureError : public std::runtime_error {
 
 using Polyline = std::vector<engine::Vec2>;
 
+/// Points at even distances of about `spacing` along the line, its ends among them.
+Polyline Resample(const Polyline& line, float spacing);
+
 /// What closed polylines enclose, by the even-odd rule.
 struct Region {
   std::vector<Polyline> contours;
   engine::Rect bounds;
 
   explicit Region(std::vector<Polyline> polylines);
+  /// Where a level line at that height enters and leaves the region, from left to right.
+  std::vector<float> CrossingsAt(float y) const;
   bool Contains(engine::Vec2 point) const;
   bool MayOverlap(const Region& other) const;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 namespace content {
 namespace {
 
@@ -31,10 +29,6 @@ std::vector<std::vector<RowShare>> ShareOut(const std::vector<StitchRow>& rows,
     if (row + 1 == std::ssize(rows) || rows[row + 1].shape != rows[row].shape) {
       shapeEnds.push_back(total);
     }
-  }
-  if (total < count * kFewestPointsInShare) {
-    throw PictureError(
-        fmt::format("too little of {} can be seen for {} level(s) to sew", colour.ToHex(), count));
   }
 
   const float length = static_cast<float>(total) / static_cast<float>(count);

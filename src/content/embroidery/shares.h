@@ -19,7 +19,7 @@ struct RowShare {
 };
 
 /// Cuts the sewing of one colour into `count` shares of about the same length, at the end of a
-/// shape or a row where one is near. Throws PictureError when there is too little to share.
+/// shape or a row where one is near. The colour must have kFewestPointsInShare for each.
 std::vector<std::vector<RowShare>> ShareOut(const std::vector<StitchRow>& rows,
                                             engine::Color colour, int count);
 
