@@ -1,6 +1,7 @@
 #include "gameplay/stitching/follow_handler.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
@@ -28,7 +29,8 @@ void FollowHandler::InitEnable(Vec3 anchor) {
   Sample();
   lr->SetPositionCount(static_cast<int>(allPose.size()));
   SetStichPos(anchor);
-  StartRoutine(PreFillNextFrame());
+  justStarted_ = true;
+  StartRoutine(FinishStartNextFrame());
 }
 
 void FollowHandler::Sample() {
@@ -41,9 +43,13 @@ void FollowHandler::Sample() {
   }
 }
 
-Routine FollowHandler::PreFillNextFrame() {
+Routine FollowHandler::FinishStartNextFrame() {
   co_await NextFrame();
-  if (preFillEnable) PreFill();
+  FinishStart();
+}
+
+void FollowHandler::FinishStart() {
+  if (std::exchange(justStarted_, false) && preFillEnable) PreFill();
 }
 
 void FollowHandler::PreFill() {
@@ -52,11 +58,13 @@ void FollowHandler::PreFill() {
     lr->SetPositionCount(count);
     for (int point = 0; point < count; ++point) SewPoint();
   } catch (const std::exception&) {
-    Debug::Log("Error In Pre Fill", this);
+    Debug::LogError("Error In Pre Fill", this);
   }
 }
 
 void FollowHandler::UpdateLastIndex() {
+  // A press can come before the pre-fill, which would then cut the armed line short.
+  FinishStart();
   lastIndexToFill = PointsIn(totalPercentFill);
   lr->SetPositionCount(lastIndexToFill);
   const Vec3 anchor = Owner().Position();

@@ -46,9 +46,12 @@ class FollowHandler : public engine::Component {
 
  private:
   void Sample();
-  engine::Routine PreFillNextFrame();
+  engine::Routine FinishStartNextFrame();
+  void FinishStart();
   int PointsIn(float fraction) const;
   void SewPoint();
+
+  bool justStarted_ = false;
 };
 
 }  // namespace game

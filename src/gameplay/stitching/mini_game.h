@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,12 +71,15 @@ class MiniGame : public engine::Component {
   SewingHost& Host() const;
   EnableStitchData& StitchOf(const ThreadRoll& roll);
   engine::Vec3 AnchorOf(ThreadType type) const;
-  void StartLine(FollowHandler& line, ThreadType type);
+  void ShowLinesInUse();
+  void StartLines();
   void FinishColour();
   engine::Routine SewSideBySide();
   engine::Routine SewStepByStep(float wait);
+  void SewEachUnfinished(void (MiniGame::*sew)());
 
   engine::Handle<engine::Component> host_;
+  /// The spools that hold wool.
   Rolls rolls_;
 };
 
