@@ -6,7 +6,7 @@ uniform sampler2D _MainTex;
 uniform sampler2D _Pattern;
 
 const float kThreadsAcross = 104.0;
-const float kPrintStrength = 0.24;
+const float kPrintStrength = 0.2;
 
 VARYING vec2 vUv;
 VARYING vec3 vShade;
@@ -29,7 +29,7 @@ void main() {
   // Warp and weft take turns on top, and no two threads are quite the same shade.
   bool warp = fract((cell.x + cell.y) * 0.5) < 0.25;
   vec2 thread = warp ? vec2(within.x, cell.x) : vec2(within.y, cell.y);
-  float weave = 1.04 - 0.13 * thread.x * thread.x - 0.045 * fract(thread.y * thread.y * 0.618);
+  float weave = 1.06 - 0.11 * thread.x * thread.x - 0.03 * fract(thread.y * thread.y * 0.618);
 
   vec4 pattern = texture(_Pattern, vUv);
   vec3 dye = mix(texture(_MainTex, vUv).rgb, pattern.rgb, pattern.a * kPrintStrength);

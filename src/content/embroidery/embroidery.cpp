@@ -7,7 +7,7 @@
 #include "content/embroidery/needlework.h"
 #include "engine/core/asset_error.h"
 #include "engine/storage/resources.h"
-#include "gameplay/data/stage_data.h"
+#include "gameplay/data/level_data.h"
 
 using namespace engine;
 using game::ThreadType;

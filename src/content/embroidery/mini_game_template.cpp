@@ -11,11 +11,9 @@ using namespace game;
 namespace content {
 namespace {
 
-using ThreadPosType = MiniGameThreadPos::ThreadPosType;
-
 // The hoop lies behind the wool balls, so the yarn passes over its rim on the way down.
 constexpr Vec3 kHoopCentre{0, 1.22f, 0.5f};
-constexpr float kPictureWidth = 4.3f;
+constexpr float kPictureWidth = 4.5f;
 constexpr float kWorldPerUnit = kPictureWidth / kPictureSize;
 // A line sets its points 0.1 behind its curves.
 constexpr float kCurveDepth = -0.3f;

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "content/embroidery/embroidery.h"
-#include "gameplay/data/data_holder.h"
+#include "engine/render/materials/material.h"
+#include "gameplay/data/layout_data.h"
 #include "gameplay/stitching/mini_game.h"
 
 namespace content {

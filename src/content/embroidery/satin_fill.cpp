@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kPitch = 2.35f;
+constexpr float kPitch = 2.5f;
 constexpr float kRowHeight = 19;
 // Up to this height a shape is crossed in one stitch.
 constexpr float kLongestStitch = 30;

@@ -5,7 +5,7 @@
 namespace content {
 
 /// How thick the sewing thread is, in a picture's units.
-inline constexpr float kThreadWidth = 3.9f;
+inline constexpr float kThreadWidth = 4;
 
 /// One row of stitches. The needle goes to `rail1[0]`, `rail2[1]`, `rail1[2]` and so on; the rails
 /// have the same number of points, two or more.

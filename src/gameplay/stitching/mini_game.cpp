@@ -5,11 +5,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/physics/collider.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/tween/tween.h"
-#include "game_services/diagnostics/hud_fps.h"
+#include "game_services/display/hud_fps.h"
 #include "gameplay/sorting/thread_roll.h"
 #include "gameplay/stitching/sewing_pace.h"
 
@@ -136,7 +135,7 @@ void MiniGame::SetupByIndex() {
 
 void MiniGame::FinishColour() {
   Host().EndFillUpdate();
-  _currentRoll->boxCollider->SetEnabled(false);
+  _currentRoll->SetLock(ThreadRoll::Lock::Sewn, true);
   _currentRoll->MoveDown();
   _currentRoll->isFillComplete = true;
   CheckForLevelComplete();
