@@ -36,11 +36,10 @@ struct Loop {
 };
 
 // Two rings of wood that grip the cloth between them.
-constexpr Loop kWoodLoops[] = {
-    {-0.005f, 0.02f, kWood, -80},   {0.015f, -0.09f, kPaleWood, -30},
-    {0.06f, -0.09f, kPaleWood, 20}, {0.078f, -0.06f, kGroove, 0},
-    {0.095f, -0.11f, kWood, -35},   {0.135f, -0.12f, kWood, 0},
-    {0.175f, -0.11f, kWood, 40},    {kRim, 0.02f, kWood, 85}};
+constexpr Loop kWoodLoops[] = {{-0.005f, 0.02f, kWood, -80},   {0.015f, -0.09f, kPaleWood, -30},
+                               {0.06f, -0.09f, kPaleWood, 20}, {0.078f, -0.06f, kGroove, 0},
+                               {0.095f, -0.11f, kWood, -35},   {0.135f, -0.12f, kWood, 0},
+                               {0.175f, -0.11f, kWood, 40},    {kRim, 0.02f, kWood, 85}};
 constexpr Loop kClothLoops[] = {{-kHalfWidth, 0, kWhite},
                                 {-0.24f, 0, kWhite},
                                 {-0.09f, 0, Mix(kWhite, kHoopShade, 0.3f)},

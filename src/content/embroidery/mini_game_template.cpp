@@ -55,7 +55,8 @@ LevelDetails AddLines(GameObject& parent, const Embroidery::Plan& plan) {
     }
     return stitch;
   };
-  for (const auto& work : plan.earlier) details._previousPreFillStitchesData.push_back(record(work));
+  for (const auto& work : plan.earlier)
+    details._previousPreFillStitchesData.push_back(record(work));
   for (const auto& work : plan.current) details.CurrentLevelStitch.push_back(record(work));
   return details;
 }
@@ -74,8 +75,8 @@ struct BallLayout {
 
 std::vector<Vec2> Rows(int upper, int lower) {
   std::vector<Vec2> places;
-  for (const auto& [count, y] : {std::pair(upper, lower > 0 ? kUpperRow : kOnlyRow),
-                                 std::pair(lower, kLowerRow)}) {
+  for (const auto& [count, y] :
+       {std::pair(upper, lower > 0 ? kUpperRow : kOnlyRow), std::pair(lower, kLowerRow)}) {
     for (int i = 0; i < count; ++i) places.emplace_back(i - (count - 1) / 2.0, y);
   }
   return places;

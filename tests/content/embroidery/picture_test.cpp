@@ -127,7 +127,7 @@ TEST(SharesTest, CutsAtAShapeThenAtARowThenWithinOne) {
   const auto row = [](Color colour, int shape, int points) {
     return StitchRow{colour, shape, Polyline(points), Polyline(points)};
   };
-  const std::vector<StitchRow> rows{row(kRed, 0, 80),  row(kBlue, 1, 50), row(kRed, 2, 22),
+  const std::vector<StitchRow> rows{row(kRed, 0, 80), row(kBlue, 1, 50), row(kRed, 2, 22),
                                     row(kRed, 2, 103), row(kRed, 2, 195)};
   using Share = std::vector<RowShare>;
   EXPECT_THAT(ShareOut(rows, kRed, 4),
