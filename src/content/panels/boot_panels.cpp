@@ -1,5 +1,6 @@
 #include "content/panels/boot_panels.h"
 
+#include "content/services/localisation.h"
 #include "content/widgets/buttons.h"
 #include "content/widgets/labels.h"
 #include "content/widgets/motion.h"
@@ -16,6 +17,7 @@ using namespace engine;
 
 void AddLoadingScreen(GameObject& scene) {
   scene.AddChild("EventSystem").Add<EventSystem>();
+  AddLocalisation(scene);
   GameObject& root = scene.AddChild("LoadingScreen");
   Canvas::AddToScreen(root);
   AddScreenBackdrop(root);

@@ -4,8 +4,7 @@
 
 namespace content {
 
-/// Adds all that the boot scene shows: its event system, and the loading screen with its notice.
-/// The notice's texts need a LocalizationManager.
+/// Adds the loading screen with its notice, and the event system and translations that those need.
 void AddLoadingScreen(engine::GameObject& scene);
 
 void BuildNoInternetPanel(engine::GameObject& root);

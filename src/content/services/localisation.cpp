@@ -15,6 +15,7 @@ const std::string& Translations() {
 }
 
 void AddLocalisation(GameObject& parent) {
+  if (game::LocalizationManager::Existing()) return;
   parent.AddChild("LocalizationManager").Add<game::LocalizationManager>().languageFile =
       Translations();
 }

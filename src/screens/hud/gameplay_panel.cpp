@@ -1,0 +1,180 @@
+#include "screens/hud/gameplay_panel.h"
+
+#include <fmt/format.h>
+
+#include "game_services/audio/audio_manager.h"
+#include "game_services/common/constants.h"
+#include "game_services/panels/effects_util.h"
+#include "gameplay/challenge/challenge_manager.h"
+#include "gameplay/control/game_manager.h"
+#include "gameplay/flow/purlmoor_manager.h"
+#include "gameplay/levels/level_manager.h"
+#include "monetisation/game_glue/bvsdk_manager.h"
+
+namespace game {
+
+using namespace engine;
+using namespace Generic;
+
+namespace {
+
+// The levels, counted from 1, at which the helps appear.
+constexpr int kFirstLevelWithAutoSewing = 3;
+constexpr int kFirstLevelWithButtons = 4;
+constexpr int kFirstLevelWithAutoComplete = 5;
+
+/// Leaving a later stage or group is not reported by its number.
+constexpr int kLastReportedStage = 7;
+
+bool IsIn(SceneEnum state) { return PurlmoorManager::Instance().currentScene == state; }
+
+void ReportLeaving(const char* event, fmt::format_string<int&> stageEvent, int stage) {
+  BVSDKManager::INSTANCE()->LogEvent(event);
+  if (stage > kLastReportedStage) return;
+  BVSDKManager::INSTANCE()->LogEvent(fmt::format(stageEvent, stage));
+}
+
+}  // namespace
+
+void GameplayPanel::Init() {
+  HideSubPanels();
+  BindHud(*suffle_btn, &GameplayPanel::Restart);
+  BindHud(*undo_btn, &GameplayPanel::Undo);
+  BindHud(*collections_btn, &GameplayPanel::OpenCollection);
+  BindHud(*autosolve_btn, &GameplayPanel::OfferAutoComplete);
+  BindHud(*autoSewingRv_btn, &GameplayPanel::OfferAutoSewing);
+  BindHud(*autoSewingCount_btn, &GameplayPanel::AutoSew);
+  BindHud(*home_btn, &GameplayPanel::GoHome);
+  FollowLanguage();
+}
+
+void GameplayPanel::EnablePanel(SubPanelType type) {
+  if (type == SubPanelType::gamePanel || type == SubPanelType::miniGamePanel) HideSubPanels();
+  SubPanel(type).SetActive(true);
+  switch (type) {
+    case SubPanelType::gamePanel:
+      EnablePanel(SubPanelType::stageIndicator);
+      return ShowUnlockedButtons();
+    case SubPanelType::miniGamePanel:
+      return ModifyMiniGameUI();
+    case SubPanelType::stageIndicator:
+      return UpdatePanelText();
+    case SubPanelType::adCountDown:
+      return;
+  }
+}
+
+void GameplayPanel::UpdatePanelText() {
+  const auto show = [this](int level, int placeInStage) {
+    StageName_Text->text = LevelName(level);
+    StageProgress_Image->fillAmount = static_cast<float>(placeInStage) / kLevelsPerStage;
+  };
+  if (IsIn(SceneEnum::Classic_scene)) {
+    show(PurlmoorManager::GetClassicLevelProgress(), PurlmoorManager::GetStageProgress());
+  } else if (IsIn(SceneEnum::Challenge_scene)) {
+    show(PurlmoorManager::GetChallengeLevelNumber(), PurlmoorManager::GetChallengeProgress() + 1);
+  }
+}
+
+void GameplayPanel::ModifyMiniGameUI() {
+  const bool isUnlocked = PurlmoorManager::GetClassicLevelProgress() >= kFirstLevelWithAutoSewing;
+  const int charges = GameManager::Instance().CurrentAutoFillCount();
+  autoSewingRv_btn->Owner().SetActive(isUnlocked && charges <= 0);
+  autoSewingCount_btn->Owner().SetActive(isUnlocked && charges > 0);
+  autoSewing_CountText->text = std::to_string(charges);
+}
+
+void GameplayPanel::UpdateAdsIn(float totalTime, float currentTime) {
+  AdsInCount_Text->text = std::to_string(static_cast<int>(currentTime));
+  AdsInFillImage->fillAmount = totalTime > 0 ? (totalTime - currentTime) / totalTime : 1;
+}
+
+void GameplayPanel::BindHud(Button& button, void (GameplayPanel::*action)()) {
+  EffectsUtil::BindButton(button, *this, [this, action] {
+    (this->*action)();
+    AudioManager::Instance().OnButton_Play();
+  });
+}
+
+GameObject& GameplayPanel::SubPanel(SubPanelType type) const {
+  const std::array panels{gamePanel, miniGamePanel, stageIndicator, countDownTimer};
+  return *panels.at(static_cast<std::size_t>(type));
+}
+
+void GameplayPanel::HideSubPanels() {
+  for (const auto& panel : {gamePanel, miniGamePanel, stageIndicator, countDownTimer}) {
+    panel->SetActive(false);
+  }
+}
+
+void GameplayPanel::ShowUnlockedButtons() {
+  bool hasAutoComplete = true;
+  if (IsIn(SceneEnum::Classic_scene)) {
+    const int level = PurlmoorManager::GetClassicLevelProgress();
+    hasAutoComplete = level >= kFirstLevelWithAutoComplete;
+    for (const auto& button : {undo_btn, suffle_btn, collections_btn, home_btn}) {
+      button->Owner().SetActive(level >= kFirstLevelWithButtons);
+    }
+  } else if (IsIn(SceneEnum::Challenge_scene)) {
+    hasAutoComplete = PurlmoorManager::GetChallengeLevelNumber() >= kFirstLevelWithAutoComplete;
+  }
+  autosolve_btn->Owner().SetActive(hasAutoComplete);
+}
+
+void GameplayPanel::Restart() {
+  GameManager& game = GameManager::Instance();
+  game.CancellAllTweens();
+  if (IsIn(SceneEnum::Classic_scene)) {
+    game._levelManager->RelodLevel();
+  } else {
+    ChallengeManager::Instance().RelodLevel();
+  }
+}
+
+void GameplayPanel::Undo() { GameManager::Instance().Undo(); }
+
+void GameplayPanel::OpenCollection() {
+  LoadPanel::Instance().LoadPanelByName(Constants::Panel_Collection,
+                                        LoadPanel::panelParentType::top);
+}
+
+void GameplayPanel::OfferAutoComplete() {
+  BVSDKManager::INSTANCE()->DisplayRV("auto_complete", [this] {
+    GameManager::Instance().AutoCompleteFunction();
+    for (const auto& button : {home_btn, collections_btn, undo_btn, autosolve_btn, suffle_btn}) {
+      button->SetInteractable(true);
+    }
+  });
+}
+
+void GameplayPanel::OfferAutoSewing() {
+  BVSDKManager::INSTANCE()->DisplayRV("autofill", [this] {
+    GameManager& game = GameManager::Instance();
+    game.SetCurrentAutoFillCount(game.CurrentAutoFillCount() + Constants::defaultAutoFillCount());
+    ModifyMiniGameUI();
+  });
+}
+
+void GameplayPanel::AutoSew() {
+  GameManager& game = GameManager::Instance();
+  game.SetCurrentAutoFillCount(game.CurrentAutoFillCount() - 1);
+  autoSewingCount_btn->Owner().SetActive(false);
+  game.HideSewingHands();
+  game.CurrentLevel()->_miniGame->AutoFill();
+}
+
+void GameplayPanel::GoHome() {
+  Close();
+  if (IsIn(SceneEnum::Classic_scene)) {
+    ReportLeaving(Constants::EVENT_CLASSIC_HOME_PRESSED, Constants::EVENT_CLASSIC_STAGE_INCOMPLETE,
+                  PurlmoorManager::GetStageNumber());
+  } else if (IsIn(SceneEnum::Challenge_scene)) {
+    ReportLeaving(Constants::EVENT_CHALLENGE_HOME_PRESSED,
+                  Constants::EVENT_CHALLENGE_STAGE_INCOMPLETE,
+                  PurlmoorManager::GetChallengeIndex() + 1);
+  }
+  PurlmoorManager::Instance().LoadHome();
+  LoadPanel::Instance().ClosePrefab(Constants::Panel_flyingRV);
+}
+
+}  // namespace game
