@@ -1,6 +1,7 @@
 #include "content/panels/main_panels.h"
 
 #include "content/panels/boot_panels.h"
+#include "content/panels/collection_panels.h"
 #include "content/panels/home_panels.h"
 #include "content/panels/hud_panel.h"
 #include "content/panels/language_panel.h"
@@ -25,6 +26,8 @@ void RegisterMainPanels() {
       {Constants::Panel_ChallengeProgress, BuildChallengeProgressPanel},
       {Constants::Panel_ChallengeComplete, BuildChallengeCompletePanel},
       {Constants::Panel_noInternet, BuildNoInternetPanel},
+      {Constants::Panel_Collection, BuildCollectionList},
+      {Constants::Panel_flyingRV, BuildFlyingSpoolPanel},
       {Constants::Panel_Language, BuildLanguagePanel},
       {Constants::Panel_RateUs, BuildRateUs},
       {Constants::Panel_notifyPanel, BuildNotifyPanel},

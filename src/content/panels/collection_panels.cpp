@@ -1,0 +1,168 @@
+#include "content/panels/collection_panels.h"
+
+#include "content/widgets/buttons.h"
+#include "content/widgets/celebration.h"
+#include "content/widgets/labels.h"
+#include "content/widgets/surfaces.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "screens/collection/balance_label.h"
+#include "screens/collection/collection_panel.h"
+#include "screens/collection/collection_panel_old.h"
+#include "screens/collection/flying_spool_script.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kDialogWidth = 500;
+constexpr float kTopBarHeight = 88;
+constexpr Vec2 kTabSize{216, 60};
+constexpr Vec2 kCellSize{134, 184};
+
+/// Across the screen and out again, clear of the buttons at its top and bottom. Each place is a
+/// share of the screen, from its bottom left.
+constexpr Vec2 kFlightFromLeft[] = {{-0.12f, 0.3f}, {0.6f, 0.2f},   {1.1f, 0.38f}, {0.5f, 0.5f},
+                                    {0.5f, 0.5f},   {-0.1f, 0.62f}, {0.4f, 0.85f}, {1.12f, 0.72f}};
+constexpr Vec2 kFlightFromRight[] = {{1.12f, 0.74f}, {0.3f, 0.85f}, {-0.1f, 0.6f}, {0.5f, 0.55f},
+                                     {0.5f, 0.55f},  {1.1f, 0.5f},  {0.7f, 0.2f},  {-0.12f, 0.3f}};
+
+/// A cream tab, with a blue one over it as its highlight.
+Button& AddTab(GameObject& dialog, std::string name, float x, const std::string& key,
+               Handle<GameObject>& highlight) {
+  GameObject& tab = AddElement(dialog, std::move(name), Area::At(anchor::kTop, {x, -96}, kTabSize));
+  AddLozenge(tab, "Idle", Area::Centered({0, 0}, kTabSize), tone::kCream, key);
+  highlight = AddLozenge(tab, "Open", Area::Centered({0, 0}, kTabSize), tone::kBlue, key).face;
+  return tab.Add<Button>();
+}
+
+void AddBalance(GameObject& dialog) {
+  GameObject& tag = AddTag(dialog, "Balance", Area::At(anchor::kBottom, {0, 8}, {170, 54}));
+  AddCoin(tag, Area::At(anchor::kLeft, {30, 0}, {38, 38}));
+  AddLabel(tag, "Coins", Area::Fill(52, 8, 16, 8), {26}).Owner().Add<BalanceLabel>();
+}
+
+/// The dialog with its tabs, balance and close button. Returns the hollow that the items go in.
+GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
+  GameObject& dialog = AddDialog(root, {kDialogWidth, height}, "Common_Collection");
+  // Lowered, to stay clear of the wallet and the settings.
+  dialog.SetLocalPosition({0, -kTopBarHeight / 2, 0});
+  screen.spoolLoad_btn =
+      AddTab(dialog, "spoolLoad_btn", -113, "Collection_Spools", screen.spool_Selected_obj);
+  screen.theamLoad_btn =
+      AddTab(dialog, "theamLoad_btn", 113, "Collection_Backgrounds", screen.theam_Selected_obj);
+  GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 44));
+  screen.close_btn = AddCloseButton(dialog, "close_btn");
+  AddBalance(dialog);
+  return well;
+}
+
+GameObject& AddInUseMark(GameObject& card, const Area& caption) {
+  GameObject& mark = AddElement(card, "selected_obj");
+  AddTranslatedLabel(mark, "Collection_Selected", caption, {19, tone::kGreen.edge});
+  GameObject& seal =
+      AddImage(mark, "Seal", Area::At(anchor::kTopRight, {-18, -18}, {40, 40}), "ui/round_green")
+          .Owner();
+  AddIcon(seal, "tick", Area::Centered({0, 2}, {22, 22}), tone::kGreen);
+  return mark;
+}
+
+void BuildCell(GameObject& root) {
+  RectTransform::Of(root).SetArea(Area::Centered({0, 0}, kCellSize));
+  auto& cell = root.Add<CollectionItem>();
+  GameObject& card = AddCard(root, "click_btn", Area::Fill());
+  cell.click_btn = card.Add<Button>();
+  cell.itemImage = AddImage(card, "itemImage", Area::At(anchor::kTop, {0, -68}, {116, 116}), "");
+  cell.itemImage_theme =
+      AddImage(card, "itemImage_theme", Area::At(anchor::kTop, {0, -69}, {104, 104}), "");
+
+  const Area caption = Area::At(anchor::kBottom, {0, 34}, {116, 44});
+  const Lozenge buy = AddLozenge(card, "buy_obj", caption, tone::kGreen, "", "coin");
+  cell.buy_obj = buy.face;
+  cell.price = Handle(buy.label);
+  cell.rv_obj = AddLozenge(card, "rv_obj", caption, tone::kOrange, "Common_Free").face;
+  cell.select_obj = AddLozenge(card, "select_obj", caption, tone::kBlue, "Collection_Equip").face;
+  cell.selected_obj = AddInUseMark(card, caption);
+  cell.default_obj = AddElement(card, "default_obj");
+}
+
+std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const Vec2> places) {
+  std::vector<Handle<GameObject>> points;
+  for (const Vec2 place : places) {
+    points.push_back(AddElement(root, "PathPoint", Area::At(place, {0, 0}, {0, 0})));
+  }
+  return points;
+}
+
+}  // namespace
+
+void BuildCollectionList(GameObject& root) {
+  auto& list = root.Add<CollectionPanel_old>();
+  GameObject& view = AddElement(AddFrame(root, list, 790), "View", Area::Fill(4));
+  GameObject& cells = ScrollView::AddTo(view).Content();
+  auto& grid = cells.Add<GridLayout>();
+  grid.columns = 3;
+  grid.cellSize = kCellSize;
+  grid.spacing = {8, 10};
+  grid.padding = 10;
+  grid.fitsHeight = true;
+  list.item_container = cells;
+  list.itemObj = {"CollectionItem", BuildCell};
+}
+
+void BuildCollectionCarousel(GameObject& root) {
+  auto& carousel = root.Add<CollectionPanel>();
+  GameObject& well = AddFrame(root, carousel, 600);
+  const Color faded = kWhite.WithAlpha(0.6f);
+  carousel.pre_image = AddImage(well, "pre_image", Area::Centered({-166, 56}, {90, 90}), "", faded);
+  carousel.next_image =
+      AddImage(well, "next_image", Area::Centered({166, 56}, {90, 90}), "", faded);
+  GameObject& card = AddCard(well, "Card", Area::Centered({0, 56}, {224, 244}));
+  carousel.main_image = AddImage(card, "main_image", Area::Fill(18), "");
+
+  constexpr float kRow = -136;
+  carousel.preArrow_btn = AddIconButton(
+      well, "preArrow_btn", Area::Centered({-170, kRow}, {64, 64}), tone::kCream, "left");
+  carousel.nextArrow_btn = AddIconButton(
+      well, "nextArrow_btn", Area::Centered({170, kRow}, {64, 64}), tone::kCream, "right");
+  const Area control = Area::Centered({0, kRow}, {230, 72});
+  carousel.Selected_btn =
+      AddTextButton(well, "Selected_btn", control, tone::kCream, "Collection_Selected", "tick")
+          .button;
+  carousel.equip_btn =
+      AddTextButton(well, "equip_btn", control, tone::kBlue, "Collection_Equip").button;
+  carousel.rv_button =
+      AddTextButton(well, "rv_button", control, tone::kOrange, "Common_Free", "gift").button;
+  const TextButton buy = AddTextButton(well, "buy_btn", control, tone::kGreen, "", "coin");
+  carousel.buy_btn = buy.button;
+  carousel.buy_button_cost_text = Handle(buy.label);
+}
+
+void BuildFlyingSpoolPanel(GameObject& root) {
+  auto& offer = root.Add<FlyingSpoolScript>();
+  offer.path1 = AddPath(root, kFlightFromLeft);
+  offer.path2 = AddPath(root, kFlightFromRight);
+
+  GameObject& balloon = AddElement(root, "Flying_btn", Area::Centered({0, 0}, {104, 104}));
+  offer.Flying_btn = balloon.Add<Button>();
+  AddRays(balloon, "Rays", Area::Fill(-24));
+  AddImage(balloon, "Bubble", Area::Fill(), "ui/winged_bubble").preserveAspect = false;
+  offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(14), "");
+
+  offer.selection_panel = AddElement(root, "selection_panel");
+  GameObject& dialog = AddDialog(*offer.selection_panel, {440, 520}, "Offer_Title");
+  AddRays(dialog, "Rays", Area::Centered({0, 68}, {290, 290}));
+  offer.SpoolImage_inPanel = AddImage(dialog, "Spool", Area::Centered({0, 72}, {220, 220}), "");
+  offer.unlock_button = AddTextButton(dialog, "unlock_button", Area::Centered({0, -114}, {320, 80}),
+                                      tone::kOrange, "Common_Unlock", "gift")
+                            .button;
+  offer.nnoThanks_button =
+      AddTextButton(dialog, "nnoThanks_button", Area::Centered({0, -194}, {230, 56}), tone::kCream,
+                    "Common_NoThanks")
+          .button;
+}
+
+}  // namespace content

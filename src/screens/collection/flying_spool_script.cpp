@@ -1,0 +1,75 @@
+#include "screens/collection/flying_spool_script.h"
+
+#include "engine/core/random.h"
+#include "game_services/audio/audio_manager.h"
+#include "game_services/panels/effects_util.h"
+#include "game_services/panels/load_panel.h"
+#include "monetisation/game_glue/bvsdk_manager.h"
+#include "screens/collection/collection_shop.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSecondsBeforeFlight = 15;
+
+bool CanBeOffered(const ItemDefaultData& spool) {
+  return spool.state != Generic::EnumClass::CurrentState::default_case && !spool.AlreadyBuy();
+}
+
+}  // namespace
+
+void FlyingSpoolScript::Init() {
+  EffectsUtil::BindButton(*Flying_btn, *this, &FlyingSpoolScript::Catch);
+  EffectsUtil::BindButton(*unlock_button, *this, &FlyingSpoolScript::Unlock);
+  EffectsUtil::BindButton(*nnoThanks_button, *this, &FlyingSpoolScript::Decline);
+  Flying_btn->Owner().SetActive(false);
+  selection_panel->SetActive(false);
+
+  const auto& spools = CollectionShop::Items(CollectionType::spool);
+  const auto offered = std::ranges::find_if(spools, CanBeOffered);
+  if (offered == spools.end()) return;
+  item = *offered;
+  index_ = static_cast<int>(offered - spools.begin());
+  spoolImage->sprite = SpoolImage_inPanel->sprite = item.image;
+  StartRoutine(Fly());
+}
+
+Routine FlyingSpoolScript::Fly() {
+  co_await Seconds(kSecondsBeforeFlight);
+  std::vector<Vec3> points;
+  for (const auto& point : Random::Range(0, 2) == 1 ? path1 : path2) {
+    points.push_back(point->Position());
+  }
+  GameObject& balloon = Flying_btn->Owner();
+  balloon.SetPosition(points.front());
+  balloon.SetActive(true);
+
+  // A restart cancels every tween, which must not leave the spool hanging over the level.
+  const TweenId flight = Tween::MoveAlong(balloon, BezierPath(points), moveTime).Id();
+  while (Tween::IsRunning(flight)) co_await NextFrame();
+  LoadPanel::Instance().ClosePrefab(Owner());
+}
+
+void FlyingSpoolScript::Catch() {
+  AudioManager::Instance().OnButton_Play();
+  Flying_btn->Owner().SetActive(false);
+  selection_panel->SetActive(true);
+}
+
+void FlyingSpoolScript::Unlock() {
+  BVSDKManager::INSTANCE()->DisplayRV("spool_flying_rv", [this] {
+    AudioManager::Instance().OnButton_Play();
+    CollectionShop::Grant(CollectionType::spool, index_);
+    LoadPanel::Instance().ClosePrefab(Owner());
+  });
+}
+
+void FlyingSpoolScript::Decline() {
+  AudioManager::Instance().OnButton_Play();
+  LoadPanel::Instance().ClosePrefab(Owner());
+}
+
+}  // namespace game
