@@ -70,6 +70,14 @@ Target DrawMainScene(Pixels size) {
   return ApplyEffect(camera->screenEffect, scene);
 }
 
+/// Stretches the picture over the current target. GL's own copy is cheaper than a shader's.
+void Present(const RenderTexture& picture, Pixels size) {
+  const Pixels from = picture.Size();
+  picture.BindAsSource();
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    from == size ? GL_NEAREST : GL_LINEAR);
+}
+
 /// Draws a whole frame into the target, or with none into the window.
 void Compose(const RenderTexture* target) {
   Gpu::Require();
@@ -86,7 +94,7 @@ void Compose(const RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
   }
-  picture ? Blit(picture) : ClearTarget(kBlack);
+  picture ? Present(*picture, size) : ClearTarget(kBlack);
 
   kOverlayState.Apply();
   glBindVertexArray(0);

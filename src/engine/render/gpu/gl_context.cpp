@@ -1,8 +1,30 @@
 #include "engine/render/gpu/gl_context.h"
 
+#include <vector>
+
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
+namespace {
+
+/// A GL driver's libraries are unloaded with its last context, and leak their tables each time.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &paths);
+  for (const std::string& path : paths) {
+    if (void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+      dlclose(library);
+  }
+}
+
+}  // namespace
 
 void GlContext::PrepareWindowFormat() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -25,6 +47,7 @@ GlContext::GlContext(SDL_Window* window) {
 }
 
 GlContext::~GlContext() {
+  KeepLibrariesLoaded();
   SDL_GL_DeleteContext(context_);
   if (hiddenWindow_) CloseHiddenWindow();
 }
