@@ -21,6 +21,8 @@ struct LevelReelPos {
 
 using ReelPosType = LevelReelPos::ReelPosType;
 
+inline constexpr int kMostSpools = 14;
+
 /// The number of places in the layouts of a family, without the extra spool's.
 int GetSpoolCount(ReelPosType type);
 std::string_view NameOf(ReelPosType type);

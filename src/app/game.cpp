@@ -1,0 +1,22 @@
+#include "app/game.h"
+
+#include "content/scenes/scenes.h"
+#include "engine/scene/scenes.h"
+#include "game_services/common/constants.h"
+
+namespace app {
+
+using desktop::Phone;
+
+Game::Game(const Options& options, const engine::Action& onEngineStarted)
+    : engine_(options.engine),
+      phone_(options.device, options.engine.headless ? Phone::Mode::Simulated : Phone::Mode::Real) {
+  if (onEngineStarted) onEngineStarted();
+  content::RegisterContent();
+  content::CheckContent();
+  engine::Scenes::Load(game::Generic::Constants::SceneName_init);
+}
+
+Game::~Game() { engine_.Quit(); }
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/storage/json_asset.h"
+#include "gameplay/data/layout_data.h"
+#include "gameplay/data/level_data.h"
+
+// Reading the files of assets/stages. Each function throws AssetError for what the game can't play.
+namespace content {
+
+game::StageData ReadStage(const engine::JsonAsset& file);
+
+/// An object of colour names and shades. The result has `none` in front.
+game::ColorData ReadPalette(const engine::JsonAsset& palette);
+
+game::ReelPosType ReadLayoutName(const engine::JsonAsset& name);
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "content/scenes/scenes.h"
+
+#include "content/data/authored_data.h"
+#include "content/play/play_templates.h"
+#include "content/scenes/main_scene.h"
+#include "content/services/audio.h"
+#include "content/services/localisation.h"
+#include "engine/scene/scenes.h"
+#include "game_services/common/constants.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game::Generic::Constants;
+
+void RegisterContent() {
+  Scenes::Register(SceneName_init, [](GameObject&) { Scenes::LoadAsync(SceneName_gamePlay); });
+  Scenes::Register(SceneName_gamePlay, BuildMainScene);
+  RegisterPlayTemplates();
+}
+
+void CheckContent() {
+  TheAuthoredData();
+  Translations();
+  Sounds();
+}
+
+}  // namespace content
