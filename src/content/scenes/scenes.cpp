@@ -1,6 +1,9 @@
 #include "content/scenes/scenes.h"
 
 #include "content/data/authored_data.h"
+#include "content/panels/boot_panels.h"
+#include "content/panels/main_panels.h"
+#include "content/panels/popups.h"
 #include "content/play/play_templates.h"
 #include "content/scenes/main_scene.h"
 #include "content/services/audio.h"
@@ -14,15 +17,17 @@ using namespace engine;
 using namespace game::Generic::Constants;
 
 void RegisterContent() {
-  Scenes::Register(SceneName_init, [](GameObject&) { Scenes::LoadAsync(SceneName_gamePlay); });
+  Scenes::Register(SceneName_init, AddLoadingScreen);
   Scenes::Register(SceneName_gamePlay, BuildMainScene);
   RegisterPlayTemplates();
+  RegisterMainPanels();
 }
 
 void CheckContent() {
   TheAuthoredData();
   Translations();
   Sounds();
+  StoreAddress();
 }
 
 }  // namespace content
