@@ -33,6 +33,15 @@ function(skeinora_program name source)
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
+# skeinora_test_library(<name> <folder> <libraries>...): fixtures that several test programs share.
+function(skeinora_test_library name folder)
+  skeinora_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC deps::gtest ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM precompiled_tests)
+endfunction()
+
 # skeinora_tests(<folder> <libraries>...): the program <folder>_tests, with its cases in CTest
 # under the label <folder>.
 function(skeinora_tests folder)

@@ -47,7 +47,8 @@ void SetSeed(Options& options, std::string_view value) {
 void SetSize(Options& options, std::string_view value) {
   const size_t cross = value.find('x');
   const int width = ParseNumber<int>(value.substr(0, cross)).value_or(0);
-  const int height = cross == value.npos ? 0 : ParseNumber<int>(value.substr(cross + 1)).value_or(0);
+  const int height =
+      cross == value.npos ? 0 : ParseNumber<int>(value.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
     throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}, not '{}'",
                                          kSmallestSide, kLargestSide, value));
@@ -105,7 +106,8 @@ Options Options::Parse(std::span<char* const> arguments) {
 std::string Options::Help() {
   std::string text;
   for (const Option& option : kOptions) {
-    text += fmt::format("  {:<16}{}\n", fmt::format("{} {}", option.name, option.value), option.help);
+    text +=
+        fmt::format("  {:<16}{}\n", fmt::format("{} {}", option.name, option.value), option.help);
   }
   return text + fmt::format("  {:<16}shows this\n", "--help");
 }

@@ -6,7 +6,8 @@
 
 namespace app {
 
-int RunProgram(int argc, char** argv, std::string_view about, const std::function<void(Options)>& run) {
+int RunProgram(int argc, char** argv, std::string_view about,
+               const std::function<void(Options)>& run) {
   constexpr int kFailure = 1;
   constexpr int kBadInput = 2;
   const std::string name = std::filesystem::path(argv[0]).filename();

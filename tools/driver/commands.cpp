@@ -106,10 +106,10 @@ Json Calls(Session& session, Arguments&) {
 
 Json ToJson(const SpoolView& spool) {
   Json colours = Json::array();
-  for (const std::string& colour : spool.colours) colours.push_back(colour.empty() ? Json() : Json(colour));
-  return {{"slots", spool.slots},           {"colours", colours},
-          {"caged", spool.caged},           {"tappable", spool.tappable},
-          {"selected", spool.selected},     {"locked", spool.locked},
+  for (const std::string& colour : spool.colours)
+    colours.push_back(colour.empty() ? Json() : Json(colour));
+  return {{"slots", spool.slots},         {"colours", colours},          {"caged", spool.caged},
+          {"tappable", spool.tappable},   {"selected", spool.selected},  {"locked", spool.locked},
           {"x", std::lround(spool.at.x)}, {"y", std::lround(spool.at.y)}};
 }
 
@@ -124,9 +124,9 @@ Json Look(Session& session, Arguments&) {
   }
   Json spools = Json::array();
   for (const SpoolView& spool : view.spools) spools.push_back(ToJson(spool));
-  return {{"scene", view.scene},     {"state", view.state}, {"sewing", view.sewing},
-          {"moving", view.moving},   {"screens", view.screens}, {"buttons", buttons},
-          {"texts", view.texts},     {"spools", spools},    {"errors", session.TakeErrors()}};
+  return {{"scene", view.scene},   {"state", view.state},     {"sewing", view.sewing},
+          {"moving", view.moving}, {"screens", view.screens}, {"buttons", buttons},
+          {"texts", view.texts},   {"spools", spools},        {"errors", session.TakeErrors()}};
 }
 
 Json Layout(Session&, Arguments&) { return {{"problems", engine::LayoutProblems()}}; }
@@ -165,7 +165,8 @@ constexpr Command kCommands[] = {
     {"look", "", "what a player would see, and the exceptions since the last look", Look},
     {"layout", "", "the texts and buttons that are clipped, too small or off screen", Layout},
     {"press", "BUTTON", "taps a button by its name, and waits for its click effect", Press},
-    {"enter", "", "waits for the game to open, accepting the privacy popup", Play<&Player::EnterGame>},
+    {"enter", "", "waits for the game to open, accepting the privacy popup",
+     Play<&Player::EnterGame>},
     {"solve", "", "sorts the level by taps", Play<&Player::SolveLevel>},
     {"sew", "", "holds each wool ball until it is used up", Play<&Player::SewAll>},
     {"story", "", "taps through a story until the home screen opens", Play<&Player::WatchStory>},
@@ -176,7 +177,8 @@ Json Answer(Session& session, std::string_view line) {
     Arguments arguments(line);
     const std::string_view name = arguments.Word();
     const auto* command = std::ranges::find(kCommands, name, &Command::name);
-    if (command == std::end(kCommands)) return {{"error", fmt::format("unknown command '{}'", name)}};
+    if (command == std::end(kCommands))
+      return {{"error", fmt::format("unknown command '{}'", name)}};
     if (command->arguments.empty()) arguments.End();
     return command->run(session, arguments);
   } catch (const std::exception& error) {
@@ -193,7 +195,8 @@ std::string RunCommand(Session& session, std::string_view line) {
 std::string CommandHelp() {
   std::string text;
   for (const Command& command : kCommands) {
-    text += fmt::format("  {:<16}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+    text += fmt::format("  {:<16}{}\n", fmt::format("{} {}", command.name, command.arguments),
+                        command.help);
   }
   return text;
 }

@@ -25,7 +25,8 @@ void Drive(const app::Options& options) {
 
 int main(int argc, char** argv) {
   const std::string about =
-      "The whole game, with no window and a simulated clock. It reads one command a line and answers\n"
+      "The whole game, with no window and a simulated clock. It reads one command a line and "
+      "answers\n"
       "each with one line of JSON. Positions are pixels from the top left.\n\nCommands:\n" +
       driver::CommandHelp();
   return app::RunProgram(argc, argv, about, Drive);

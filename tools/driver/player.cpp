@@ -46,8 +46,8 @@ View Player::WaitUntil(std::string_view what, const std::function<bool(const Vie
     if (frames >= kPatienceFrames) {
       std::vector<std::string> buttons;
       for (const ButtonView& button : view.buttons) buttons.push_back(button.name);
-      throw Stuck(fmt::format("waited in vain for {}: scene {}, state {}, screens {}, buttons {}", what,
-                              view.scene, view.state, view.screens, buttons));
+      throw Stuck(fmt::format("waited in vain for {}: scene {}, state {}, screens {}, buttons {}",
+                              what, view.scene, view.state, view.screens, buttons));
     }
     session_.RunFrames(kFramesPerLook);
   }
@@ -58,9 +58,11 @@ void Player::WaitForScreen(std::string_view name) {
 }
 
 void Player::EnterGame() {
-  const auto isIn = [](const View& view) { return !view.spools.empty() || view.HasScreen(Panel_Home); };
-  const View view =
-      WaitUntil("the game or its popup", [&](const View& now) { return isIn(now) || now.Button("accept"); });
+  const auto isIn = [](const View& view) {
+    return !view.spools.empty() || view.HasScreen(Panel_Home);
+  };
+  const View view = WaitUntil("the game or its popup",
+                              [&](const View& now) { return isIn(now) || now.Button("accept"); });
   if (view.Button("accept")) Press("accept");
   WaitUntil("the game", isIn);
 }
@@ -92,7 +94,8 @@ void Player::TapSpool(int index) {
 
 void Player::SolveLevel() {
   const auto waitForRest = [this] {
-    return WaitUntil("the spools to rest", [](const View& view) { return !view.spools.empty() && !view.moving; });
+    return WaitUntil("the spools to rest",
+                     [](const View& view) { return !view.spools.empty() && !view.moving; });
   };
   View view = waitForRest();
   if (view.HasScreen(Panel_RateUs)) Press("later");
@@ -114,7 +117,8 @@ void Player::SolveLevel() {
       TapSpool(index);
     }
   }
-  if (!solver::IsSolved(UnlockedSpools(waitForRest()))) throw Stuck("the moves did not sort the level");
+  if (!solver::IsSolved(UnlockedSpools(waitForRest())))
+    throw Stuck("the moves did not sort the level");
 }
 
 void Player::SewAll() {

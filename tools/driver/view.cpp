@@ -26,7 +26,8 @@ Point FromScreen(Vec2 point) { return glm::round(Point(point.x, Screen::Size().y
 std::vector<const GameObject*> OpenScreens() {
   std::vector<const GameObject*> screens;
   if (const LoadPanel* panels = LoadPanel::Existing()) {
-    for (const auto& layer : {panels->underDefPanel, panels->popup_parent, panels->top_popupParent}) {
+    for (const auto& layer :
+         {panels->underDefPanel, panels->popup_parent, panels->top_popupParent}) {
       for (const auto& screen : layer->Children()) {
         if (screen->ActiveInHierarchy()) screens.push_back(screen.get());
       }
@@ -84,7 +85,8 @@ View View::Take() {
     view.sewing = manager->isMiniGameEnable;
     view.moving = manager->CheckForThreadMovementActive() || manager->CheckForOnGoingUndo();
     for (const auto& roll : manager->CurrentLevel()->_currentThreadRolls) {
-      if (roll && !(view.sewing && GameManager::EmptyCheck(*roll))) view.spools.push_back(ViewOf(*roll));
+      if (roll && !(view.sewing && GameManager::EmptyCheck(*roll)))
+        view.spools.push_back(ViewOf(*roll));
     }
   }
   return view;

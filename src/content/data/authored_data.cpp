@@ -43,7 +43,8 @@ std::vector<LevelReelPos> ReadLayoutFamilies(const JsonAsset& file) {
   return families;
 }
 
-ChallengeGroup ReadGroup(const JsonAsset& levels, const JsonAsset& prize, const ColorData& palette) {
+ChallengeGroup ReadGroup(const JsonAsset& levels, const JsonAsset& prize,
+                         const ColorData& palette) {
   ChallengeGroup group{
       .priceProgressPrefixTextCode = prize["priceProgressPrefixTextCode"].AsString(),
       .priceCompletePrefixTextCode = prize["priceCompletePrefixTextCode"].AsString(),
@@ -51,7 +52,8 @@ ChallengeGroup ReadGroup(const JsonAsset& levels, const JsonAsset& prize, const 
       .prizeImage = ReadSprite(prize["image"])};
   for (const JsonAsset& level : levels.Items(kLevelsPerStage)) {
     group.levels.push_back({ReadLayoutName(level["layout"]),
-                            level["emptySpools"].AsInt(0, kMostSpools), level["cagedThreads"].AsInt()});
+                            level["emptySpools"].AsInt(0, kMostSpools),
+                            level["cagedThreads"].AsInt()});
     if (const auto fault = FindFault(group.levels.back(), palette)) level.Fail(*fault);
   }
   return group;

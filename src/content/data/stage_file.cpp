@@ -40,7 +40,8 @@ std::vector<ReelData> ReadSpools(const JsonAsset& list, const ColorData& palette
   }
   if (threads.erase(ThreadType::none) == 0) list.Fail("no slot is free, so no move can be made");
   for (const auto& [type, count] : threads) {
-    if (count != kSlotsPerSpool) list.Fail(fmt::format("{} has {} threads, not 4", NameOf(type), count));
+    if (count != kSlotsPerSpool)
+      list.Fail(fmt::format("{} has {} threads, not 4", NameOf(type), count));
   }
   if (threads.size() > kMostColours) list.Fail(fmt::format("more than {} colours", kMostColours));
   if (std::ranges::all_of(spools, IsUniform, SlotsOf)) list.Fail("the level starts solved");
@@ -68,13 +69,15 @@ StageData ReadStage(const JsonAsset& file) {
     stage.clothTexture.push_back(
         Texture::Load(cloth.AsResourceName(), {0, 0}, {.repeat = true, .mipmaps = true}));
   }
-  if (stage.clothTexture.size() <= StageData::kSewingCloth) file["cloth"].Fail("expected two textures");
+  if (stage.clothTexture.size() <= StageData::kSewingCloth)
+    file["cloth"].Fail("expected two textures");
 
   const std::vector<JsonAsset> levels = file["levels"].Items(kLevelsPerStage);
   for (const JsonAsset& level : levels) {
     stage._levels.push_back({._reelData = ReadSpools(level["spools"], stage.stageColours)});
   }
-  const auto embroidery = std::make_shared<const Embroidery>(file["picture"].AsResourceName(), stage);
+  const auto embroidery =
+      std::make_shared<const Embroidery>(file["picture"].AsResourceName(), stage);
   for (int i = 0; i < kLevelsPerStage; ++i) {
     Levels& level = stage._levels[i];
     const int spoolCount = static_cast<int>(level._reelData.size());

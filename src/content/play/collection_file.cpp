@@ -65,7 +65,8 @@ Sprite ReadSprite(const JsonAsset& file) {
   if (!path.starts_with(kFolder) || !path.ends_with(kExtension)) {
     file.Fail("expected an SVG file below sprites/");
   }
-  return Sprite::Load(path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()));
+  return Sprite::Load(
+      path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()));
 }
 
 }  // namespace content

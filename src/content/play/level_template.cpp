@@ -33,8 +33,10 @@ GameObject& AddMarker(GameObject& layout, const SpoolPlace& place) {
 
 }  // namespace
 
-Template ClassicLevelTemplate(LevelDesign design, std::shared_ptr<const Embroidery> embroidery, int level) {
-  return {"Level", [design = std::move(design), embroidery = std::move(embroidery), level](GameObject& root) {
+Template ClassicLevelTemplate(LevelDesign design, std::shared_ptr<const Embroidery> embroidery,
+                              int level) {
+  return {"Level", [design = std::move(design), embroidery = std::move(embroidery),
+                    level](GameObject& root) {
             auto& component = root.Add<game::Level>();
             component.reelPosType = design.layout;
             component._miniGame_Obj = root.AddChild("MiniGame");
@@ -52,7 +54,8 @@ Template LayoutTemplate(std::vector<SpoolPlace> places, SpoolPlace extra) {
   return {"Layout", [places = std::move(places), extra](GameObject& root) {
             auto& layout = root.Add<game::ReelPosData>();
             layout.reelParentTrans = root.AddChild("Spools");
-            for (const SpoolPlace& place : places) layout.normalReelPos.push_back(AddMarker(root, place));
+            for (const SpoolPlace& place : places)
+              layout.normalReelPos.push_back(AddMarker(root, place));
             layout.extraReelPos.push_back(AddMarker(root, extra));
           }};
 }

@@ -17,8 +17,8 @@ struct LevelDesign {
 };
 
 /// A Level with its mini game. `level` counts within the stage.
-engine::Template ClassicLevelTemplate(LevelDesign design, std::shared_ptr<const Embroidery> embroidery,
-                                      int level);
+engine::Template ClassicLevelTemplate(LevelDesign design,
+                                      std::shared_ptr<const Embroidery> embroidery, int level);
 
 /// A bare Level.
 engine::Template ChallengeLevelTemplate();

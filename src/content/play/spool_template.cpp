@@ -48,7 +48,8 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
   AddImage(canvas, "Ghost", Area::Centered({0, 0}, {100, 220}), "ui/spool_ghost");
   const Area buttonArea = Area::Centered({0, 4}, {66, 66});
   roll.GetbyRv = AddIconButton(canvas, "GetbyRv", buttonArea, tone::kOrange, "plus");
-  roll.GetFreeByCountBtn = AddIconButton(canvas, "GetFreeByCountBtn", buttonArea, tone::kBlue, "plus");
+  roll.GetFreeByCountBtn =
+      AddIconButton(canvas, "GetFreeByCountBtn", buttonArea, tone::kBlue, "plus");
 
   GameObject& button = roll.GetFreeByCountBtn->Owner();
   roll.CountObj = AddElement(button, "CountObj");
@@ -60,7 +61,8 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {
   roll.percentObj = root.AddChild("percentObj", kWoolBallCenter);
   Canvas::AddToWorld(*roll.percentObj, {100, 44}, kUnitsPerPixel);
-  roll._percentText = AddLabel(*roll.percentObj, "_percentText", Area::Fill(), TextStyle::Outlined(28), "100%");
+  roll._percentText =
+      AddLabel(*roll.percentObj, "_percentText", Area::Fill(), TextStyle::Outlined(28), "100%");
   roll._hand = AddWorldHand(root, "_hand", kWoolBallCenter, kHandHeight, Gesture::Hold);
 }
 

@@ -38,7 +38,8 @@ int IdOf(const SDL_TouchFingerEvent& touch) {
 void ForwardInput(const SDL_Event& event, SDL_Window& window) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) PlaceMouse(window, event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT)
+        PlaceMouse(window, event.button.x, event.button.y);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.state & SDL_BUTTON_LMASK) PlaceMouse(window, event.motion.x, event.motion.y);
@@ -51,8 +52,12 @@ void ForwardInput(const SDL_Event& event, SDL_Window& window) {
     case SDL_FINGERMOTION:
       Input::PlaceFinger(IdOf(event.tfinger), ToScreen(event.tfinger.x, event.tfinger.y));
       break;
-    case SDL_FINGERUP: Input::LiftFinger(IdOf(event.tfinger)); break;
-    case SDL_TEXTINPUT: Input::Type(event.text.text); break;
+    case SDL_FINGERUP:
+      Input::LiftFinger(IdOf(event.tfinger));
+      break;
+    case SDL_TEXTINPUT:
+      Input::Type(event.text.text);
+      break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Type("\b");
       if (event.key.keysym.sym == SDLK_RETURN) Input::Type("\n");

@@ -93,10 +93,14 @@ bool Window::HandleEvents(Engine& engine) {
     }
     switch (event.window.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: engine.SetPaused(true); break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        engine.SetPaused(true);
+        break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN: engine.SetPaused(false); break;
+      case SDL_WINDOWEVENT_SHOWN:
+        engine.SetPaused(false);
+        break;
     }
   }
   return true;
