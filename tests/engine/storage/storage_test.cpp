@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+
+#include "engine/core/asset_error.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_asset.h"
+#include "engine/storage/prefs.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using PrefsTest = support::EngineTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARelaunch) {
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("whole float", 2);
+  Prefs::SetFloat("float", 0.1f);
+  Prefs::SetString("text", "нить \"1\"\n");
+  Prefs::SetInt("deleted", 1);
+  Prefs::DeleteKey("deleted");
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_EQ(Prefs::GetFloat("whole float"), 2);
+  EXPECT_EQ(Prefs::GetInt("whole float", 9), 9);
+  EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Prefs::GetString("text"), "нить \"1\"\n");
+  EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+TEST_F(PrefsTest, AChangeIsWrittenAtTheEndOfItsFrame) {
+  Prefs::SetInt("level", 12);
+  RunFrames();
+  EXPECT_TRUE(support::Eventually([&] {
+    return ReadFile(dataDir.Path() / "prefs.json").value_or("").find("12") != std::string::npos;
+  }));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
+  Prefs::SetInt("level", 12);
+  int number = 0;
+  for (const std::string damage : {"", "{\"level\": 1", "[1]", "{\"level\": {}}", "\xff\xfe"}) {
+    Quit();
+    ASSERT_FALSE(WriteFileAtomically(dataDir.Path() / "prefs.json", damage));
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("level"), 12) << damage;
+    EXPECT_EQ(ReadFile(dataDir.Path() / fmt::format("prefs.json.damaged-{}", ++number)), damage);
+  }
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
+  ASSERT_FALSE(WriteFileAtomically(dataDir.Path() / "file", ""));
+  options.dataDir = dataDir.Path() / "file" / "below";
+  Relaunch();
+  for (const int level : {1, 2}) {
+    Prefs::SetInt("level", level);
+    Prefs::SaveAndWait();
+  }
+  EXPECT_EQ(Prefs::GetInt("level"), 2);
+  EXPECT_THAT(log.Lines(LogLevel::Error), testing::ElementsAre(HasSubstr("can't be saved")));
+}
+
+TEST(JsonAsset, AFaultNamesTheFileAndThePlace) {
+  const JsonAsset file = JsonAsset::Parse(R"({"levels": [{"size": 9, "tint": "red"}]})", "a.json");
+  const JsonAsset level = file["levels"].Items().at(0);
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { level["size"].AsInt(0, 4); }, "a.json: levels[0].size: 9 is not from 0 to 4"},
+      {[&] { level["tint"].AsColor(); }, "a.json: levels[0].tint: expected a colour"},
+      {[&] { level["name"]; }, "a.json: levels[0]: \"name\" is missing"},
+      {[] { JsonAsset::Parse("{\n,", "b.json"); }, "b.json: parse error at line 2"},
+  };
+  for (const auto& [read, message] : cases)
+    EXPECT_THAT(read, ThrowsMessage<AssetError>(HasSubstr(message)));
+}
+
+}  // namespace
+}  // namespace engine
