@@ -1,5 +1,6 @@
 #include "content/panels/collection_panels.h"
 
+#include "content/panels/main_ui.h"
 #include "content/widgets/buttons.h"
 #include "content/widgets/celebration.h"
 #include "content/widgets/labels.h"
@@ -39,12 +40,6 @@ Button& AddTab(GameObject& dialog, std::string name, float x, const std::string&
   return tab.Add<Button>();
 }
 
-void AddBalance(GameObject& dialog) {
-  GameObject& tag = AddTag(dialog, "Balance", Area::At(anchor::kBottom, {0, 8}, {170, 54}));
-  AddCoin(tag, Area::At(anchor::kLeft, {30, 0}, {38, 38}));
-  AddLabel(tag, "Coins", Area::Fill(52, 8, 16, 8), {26}).Owner().Add<BalanceLabel>();
-}
-
 /// The dialog with its tabs, balance and close button. Returns the hollow that the items go in.
 GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
   GameObject& dialog = AddDialog(root, {kDialogWidth, height}, "Common_Collection");
@@ -54,9 +49,10 @@ GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
       AddTab(dialog, "spoolLoad_btn", -113, "Collection_Spools", screen.spool_Selected_obj);
   screen.theamLoad_btn =
       AddTab(dialog, "theamLoad_btn", 113, "Collection_Backgrounds", screen.theam_Selected_obj);
-  GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 44));
+  GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 30));
   screen.close_btn = AddCloseButton(dialog, "close_btn");
-  AddBalance(dialog);
+  // Opened from a level, the screen dims the wallet, so it brings a copy for the same spot.
+  AddWalletDisplay(root).Owner().Add<BalanceLabel>();
   return well;
 }
 

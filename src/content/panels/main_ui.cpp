@@ -22,15 +22,6 @@ constexpr float kBarY = -46;
 constexpr float kToggleSize = 54;
 constexpr float kToggleStep = 62;
 
-void AddWallet(GameObject& defaultPanel, GameObject& scene) {
-  GameObject& tag =
-      AddTag(defaultPanel, "Wallet", Area::At(anchor::kTopLeft, {90, kBarY}, {130, 44}));
-  AddCoin(defaultPanel, WalletCoinArea());
-  RichText& balance = AddLabel<RichText>(tag, "CurrencyText", Area::Fill(40, 6, 12, 8));
-  balance.wrap = false;
-  scene.AddChild("CurrencyHandler").Add<game::CurrencyHandler>().CurrencyText = balance;
-}
-
 /// It folds out sideways, so that it never covers the spools or a dialog.
 GameObject& AddSettingsTray(GameObject& parent, SettingController& settings) {
   const Area area{anchor::kTopRight, anchor::kTopRight, anchor::kRight, {-78, kBarY}, {276, 76}};
@@ -89,8 +80,17 @@ MainUi AddMainUi(GameObject& parent) {
   loadPanel.top_popupParent = AddElement(holder, "top_popupParent");
   AddElement(canvas, "InGameNotificationParent");
 
-  AddWallet(defaultPanel, parent);
+  parent.AddChild("CurrencyHandler").Add<game::CurrencyHandler>().CurrencyText =
+      AddWalletDisplay(defaultPanel);
   return {loadPanel, defaultPanel, AddSettings(defaultPanel), canvas};
+}
+
+Text& AddWalletDisplay(GameObject& parent) {
+  GameObject& tag = AddTag(parent, "Wallet", Area::At(anchor::kTopLeft, {90, kBarY}, {130, 44}));
+  AddCoin(parent, WalletCoinArea());
+  RichText& balance = AddLabel<RichText>(tag, "CurrencyText", Area::Fill(40, 6, 12, 8));
+  balance.wrap = false;
+  return balance;
 }
 
 Area WalletCoinArea() { return Area::At(anchor::kTopLeft, {38, kBarY}, {52, 52}); }

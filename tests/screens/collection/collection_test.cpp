@@ -1,0 +1,195 @@
+#include "content/panels/collection_panels.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/inspection.h"
+#include "game_services/currency/currency_handler.h"
+#include "gameplay/control/game_manager.h"
+#include "gameplay/data/data_holder.h"
+#include "harness/game_test.h"
+#include "screens/collection/collection_panel.h"
+#include "screens/collection/collection_panel_old.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::Each;
+
+constexpr char kScreen[] = "Collection_ui_Panel_old";
+constexpr char kOffer[] = "FlyingSpoolPanel";
+
+/// In both shipped lists, item 1 costs 200 coins, item 2 is a reward and item 3 costs 400.
+class CollectionTest : public harness::GameTest {
+ protected:
+  void OpenWith(const char* button) {
+    Press(button);
+    Wait(0.4);
+  }
+
+  void TapCell(int index) {
+    auto cells = Look().buttons;
+    std::erase_if(cells, [](const auto& button) { return button.name != "click_btn"; });
+    session->Tap(cells.at(index).at);
+    Wait(0.3);
+  }
+
+  /// What the first four cells offer: in use (*), equip (e), buy ($), reward (r) or nothing (-).
+  static std::string Controls() {
+    std::string controls;
+    for (const CollectionItem* cell : GameObject::FindComponents<CollectionItem>()) {
+      controls += cell->selected_obj->ActiveSelf() ? '*'
+                  : cell->select_obj->ActiveSelf() ? 'e'
+                  : cell->buy_obj->ActiveSelf()    ? '$'
+                  : cell->rv_obj->ActiveSelf()     ? 'r'
+                                                   : '-';
+    }
+    return controls.substr(0, 4);
+  }
+
+  /// The skin that each spool of the level shows.
+  static std::vector<int> ShownSkins() {
+    std::vector<int> skins;
+    for (const ThreadRoll* spool : GameObject::FindComponents<ThreadRoll>()) {
+      const auto shown = std::ranges::find_if(
+          spool->standData, [](const auto& skin) { return skin.standGameObj->ActiveSelf(); });
+      skins.push_back(shown - spool->standData.begin());
+    }
+    EXPECT_FALSE(skins.empty());
+    return skins;
+  }
+
+  static bool ShowsBackground(int index) {
+    const GameManager& manager = GameManager::Instance();
+    return manager._BGmat->SharedMaterial()->GetTexture() == manager.textures.at(index);
+  }
+
+  static std::string Coins() { return CurrencyHandler::Instance().CurrencyText->text; }
+};
+
+TEST_F(CollectionTest, SellsForExactlyThePriceAndRemembersIt) {
+  StartAtHome({{"Currency", "0.39999999999999997-3"}});
+  OpenWith("collection_btn");
+  EXPECT_EQ(Controls(), "*$r$");
+  TapCell(3);
+  EXPECT_EQ(Controls(), "e$r*");
+  EXPECT_EQ(std::ranges::count(Look().texts, "0"), 2) << "the wallet, and the screen's copy of it";
+
+  TapCell(1);
+  EXPECT_EQ(Controls(), "e$r*");
+  EXPECT_TRUE(Look().HasText("Not enough coins"));
+  Wait(1);
+  EXPECT_FALSE(Look().HasText("Not enough coins"));
+  TapCell(0);
+
+  Start();
+  OpenWith("collection_btn");
+  EXPECT_EQ(Controls(), "*$re");
+  EXPECT_EQ(Coins(), "0");
+  Press("close_btn");
+  EXPECT_FALSE(Look().HasScreen(kScreen));
+}
+
+TEST_F(CollectionTest, WhatIsEquippedShowsAtOnceInTheLevel) {
+  StartClassic(5, {{"Currency", "0.25-3"}});
+  OpenWith("collections_btn");
+  TapCell(2);
+  EXPECT_THAT(ShownSkins(), Each(2));
+  EXPECT_EQ(Coins(), "250");
+
+  Press("theamLoad_btn");
+  EXPECT_EQ(Controls(), "*$r$");
+  TapCell(1);
+  EXPECT_TRUE(ShowsBackground(1));
+  EXPECT_EQ(Coins(), "50");
+  Press("spoolLoad_btn");
+  EXPECT_EQ(Controls(), "e$*$");
+}
+
+TEST_F(CollectionTest, TheListScrollsToItsLastItemWithoutBuyingOnTheWay) {
+  StartAtHome({{"Currency", "0.15-4"}});
+  OpenWith("collection_btn");
+  for (float y = 700; y > 300; y -= 40) session->Touch({{270, y}});
+  session->Touch({});
+  Wait(1);
+  EXPECT_EQ(Coins(), "1.5K");
+  session->Tap(Look().Button("click_btn")->at);
+  Wait(0.3);
+  EXPECT_EQ(Prefs::GetInt("selectedSpoolIndex"), 9);
+}
+
+TEST_F(CollectionTest, ABackgroundThatOnlyTheOtherModeHasShowsAsTheFirst) {
+  StartAtHome({{"PlayerPrebs_currentLevel", 9}, {"selectedThemeIndex", 7}});
+  auto& themes = DataHolder::Instance().challenge_collectionData.themeData;
+  themes.resize(4);
+  themes[3].state = Generic::EnumClass::CurrentState::selected;
+  Press("challenege_btn");
+  Press("Play_challenge_btn");
+  OpenWith("collections_btn");
+  Press("theamLoad_btn");
+  EXPECT_EQ(Controls(), "*$r-");
+  EXPECT_EQ(Prefs::GetInt("selectedThemeIndex"), 7);
+
+  TapCell(2);
+  EXPECT_TRUE(ShowsBackground(2));
+  EXPECT_TRUE(themes[2].AlreadyBuy());
+  EXPECT_FALSE(DataHolder::Instance().clasic_collectionData.themeData[2].AlreadyBuy());
+}
+
+TEST_F(CollectionTest, TheCarouselOffersTheSameOneItemAtATime) {
+  StartClassic(5, {{"Currency", "0.2-3"}});
+  Templates::Register(LoadPanel::ResourceName(kScreen), content::BuildCollectionCarousel);
+  OpenWith("collections_btn");
+  const auto& carousel = *GameObject::FindComponent<CollectionPanel>();
+  EXPECT_FALSE(Look().Button("preArrow_btn") || Look().Button("Selected_btn"));
+  EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
+
+  for (const char* button : {"nextArrow_btn", "buy_btn", "nextArrow_btn", "rv_button"}) Press(button);
+  EXPECT_THAT(ShownSkins(), Each(2));
+  EXPECT_TRUE(carousel.Selected_btn->Owner().ActiveSelf());
+  for (const char* button : {"nextArrow_btn", "buy_btn"}) Press(button);
+  EXPECT_TRUE(Look().HasText("Not enough coins") && Look().HasText("400"));
+  for (const char* button : {"preArrow_btn", "preArrow_btn", "equip_btn"}) Press(button);
+  EXPECT_THAT(ShownSkins(), Each(1));
+
+  Press("theamLoad_btn");
+  for (int step = 0; step < 7; ++step) Press("nextArrow_btn");
+  EXPECT_EQ(carousel.main_image->sprite, carousel.currentItemDatas.back().image);
+  EXPECT_FALSE(Look().Button("nextArrow_btn") || carousel.next_image->Owner().ActiveSelf());
+}
+
+TEST_F(CollectionTest, TheFlyingSpoolGivesTheFirstSkinThatIsNotOwned) {
+  StartClassic(4, {{"spool_daisy", 1}});
+  Wait(14.5);
+  EXPECT_FALSE(Look().Button("Flying_btn"));
+  Wait(3);
+  Press("Flying_btn");
+  Press("unlock_button");
+  EXPECT_THAT(ShownSkins(), Each(2));
+  EXPECT_EQ(Prefs::GetInt("spool_toadstool"), 1);
+  EXPECT_FALSE(Look().HasScreen(kOffer));
+}
+
+TEST_F(CollectionTest, TheFlyingSpoolCrossesTheScreenAndMayBeRefused) {
+  StartClassic(4);
+  std::vector<float> places;
+  player->WaitUntil("the flight to end", [&](const driver::View& view) {
+    if (const auto* spool = view.Button("Flying_btn")) places.push_back(spool->at.x);
+    return !view.HasScreen(kOffer);
+  });
+  ASSERT_FALSE(places.empty());
+  EXPECT_GT(std::abs(places.back() - places.front()), 450);
+
+  Press("suffle_btn");
+  Wait(18);
+  Press("Flying_btn");
+  Press("nnoThanks_button");
+  EXPECT_FALSE(Look().HasScreen(kOffer));
+  EXPECT_FALSE(Prefs::HasKey("spool_daisy"));
+
+  for (const auto& spool : CollectionShop::Items(CollectionType::spool)) spool.SetAlreadyBuy(true);
+  Press("suffle_btn");
+  Wait(20);
+  EXPECT_FALSE(Look().Button("Flying_btn"));
+}
+
+}  // namespace
+}  // namespace game
