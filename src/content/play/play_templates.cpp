@@ -1,5 +1,6 @@
 #include "content/play/play_templates.h"
 
+#include "content/panels/debug_tools.h"
 #include "content/play/collection_file.h"
 #include "content/play/level_template.h"
 #include "content/play/spool_template.h"
@@ -9,6 +10,7 @@
 #include "engine/render/view/camera.h"
 #include "game_services/common/constants.h"
 #include "gameplay/control/game_manager.h"
+#include "gameplay/input/debug_script.h"
 
 namespace content {
 namespace {
@@ -45,6 +47,7 @@ void BuildClassicPlay(GameObject& root) {
   manager._levelManager = root.Add<game::LevelManager>();
   manager._levelManager->levelHolder = root.AddChild("levelHolder");
   manager._levelManager->threadPrefabObject = SpoolTemplate();
+  root.Add<game::DebugScript>().objects = {AddLevelPopup(root)};
 }
 
 void BuildChallengePlay(GameObject& root) {

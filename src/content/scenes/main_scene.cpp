@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/data/authored_data.h"
+#include "content/panels/debug_tools.h"
 #include "content/panels/main_ui.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
@@ -27,6 +28,7 @@ void BuildMainScene(GameObject& root) {
 
   const MainUi ui = AddMainUi(main);
   AddAudio(main, ui.settings);
+  AddDebugPanel(main);
 
   auto& flow = main.AddChild("PurlmoorManager").Add<PurlmoorManager>();
   flow.loadPanel = ui.loadPanel;

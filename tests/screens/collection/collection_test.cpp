@@ -2,6 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game_services/currency/currency_handler.h"
+#include "game_services/panels/load_panel.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/data/data_holder.h"
 #include "harness/game_test.h"
@@ -142,7 +143,8 @@ TEST_F(CollectionTest, TheCarouselOffersTheSameOneItemAtATime) {
   EXPECT_FALSE(Look().Button("preArrow_btn") || Look().Button("Selected_btn"));
   EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
 
-  for (const char* button : {"nextArrow_btn", "buy_btn", "nextArrow_btn", "rv_button"}) Press(button);
+  for (const char* button : {"nextArrow_btn", "buy_btn", "nextArrow_btn", "rv_button"})
+    Press(button);
   EXPECT_THAT(ShownSkins(), Each(2));
   EXPECT_TRUE(carousel.Selected_btn->Owner().ActiveSelf());
   for (const char* button : {"nextArrow_btn", "buy_btn"}) Press(button);

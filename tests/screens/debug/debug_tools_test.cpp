@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics/text.h"
 #include "game_services/audio/audio_player.h"
 #include "game_services/currency/currency_handler.h"
 #include "harness/game_test.h"
@@ -52,7 +53,8 @@ TEST_F(DebugToolsTest, AJumpRestartsTheGameWithItsWalletLanguageAndMusic) {
   StartAtHome({{"currentLanguageID", 8}});
   HoldCorner(10.1);
   Press("debug_btn");
-  for (const auto& [stage, level] : {std::pair{"16", "0"}, {"0", "-1"}, {"", "1"}, {"858993460", "0"}}) {
+  for (const auto& [stage, level] :
+       {std::pair{"16", "0"}, {"0", "-1"}, {"", "1"}, {"858993460", "0"}}) {
     Jump(stage, level);
     EXPECT_EQ(Prefs::GetInt("PlayerPrebs_currentLevel"), 0) << stage << " " << level;
   }

@@ -55,7 +55,8 @@ TEST_F(LanguageTest, AChoiceChangesEveryTextAtOnceAndSurvivesARelaunchWithTheSet
 TEST_F(LanguageTest, TheDialogsFitInEveryLanguage) {
   StartAtHome();
   LoadPanel& loader = LoadPanel::Instance();
-  for (const char* name : {"LanguagePanel", "Collection_ui_Panel_old", "RateUs", "FlyingSpoolPanel"}) {
+  for (const char* name :
+       {"LanguagePanel", "Collection_ui_Panel_old", "RateUs", "FlyingSpoolPanel"}) {
     GameObject& screen = loader.LoadPanelByName(name, LoadPanel::panelParentType::top);
     if (GameObject* offer = screen.FindChild("selection_panel")) offer->SetActive(true);
     Wait(1);
@@ -72,7 +73,7 @@ TEST_F(LanguageTest, TheDevicesLanguageIsTakenOnlyWhileNoneIsChosen) {
   StartAtHome({{"currentLanguageID", -1}});
   for (const char* locale : {"ko-KR", "de-DE"}) {
     desktop::DeviceProfile profile = session->Phone().Profile();
-    profile.locale = locale;
+    profile.locale = desktop::ParseLocale(locale);
     session->Phone().SetProfile(profile);
     LocalizationManager::Instance().DetectLanguageAndSetIt();
     EXPECT_EQ(LocalizationManager::currentLanguageID(), 7);
