@@ -61,10 +61,10 @@ LevelDetails AddLines(GameObject& parent, const Embroidery::Plan& plan) {
   return details;
 }
 
-// Where the balls' feet go: in one row, or in two.
-constexpr float kOnlyRow = -3.0f;
-constexpr float kUpperRow = -2.45f;
-constexpr float kLowerRow = -3.7f;
+// The heights of the balls' places: in one row, or in two.
+constexpr float kOnlyRow = -2.6f;
+constexpr float kUpperRow = -2.25f;
+constexpr float kLowerRow = -3.45f;
 
 struct BallLayout {
   ThreadPosType type;

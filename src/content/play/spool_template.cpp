@@ -59,6 +59,8 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
 }
 
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {
+  // No wider than the ball, since six lie side by side.
+  roll.woolTapSize = Vec3(2, 2.5f, 2) * kWoolBallRadius;
   roll.percentObj = root.AddChild("percentObj", kWoolBallCenter);
   Canvas::AddToWorld(*roll.percentObj, {100, 44}, kUnitsPerPixel);
   roll._percentText =

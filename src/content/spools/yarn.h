@@ -10,7 +10,7 @@ namespace content {
 
 inline constexpr float kWindingRadius = 0.47f;
 inline constexpr float kWindingHeight = 0.41f;
-inline constexpr float kWoolBallRadius = 0.58f;
+inline constexpr float kWoolBallRadius = 0.47f;
 /// Low enough for the ball to cover the spool's origin, where its thread is anchored.
 inline constexpr engine::Vec3 kWoolBallCenter{0, 0.15f, 0};
 

@@ -61,6 +61,8 @@ class ThreadRoll : public engine::Component {
   /// Morphs from four windings into the ball.
   engine::Handle<engine::BlendShapeRenderer> FullRoll;
   engine::Handle<engine::Renderer> woolBall;
+  /// What `boxCollider` shrinks to around the ball.
+  engine::Vec3 woolTapSize{1};
   engine::Handle<engine::GameObject> percentObj;
   engine::Handle<engine::Text> _percentText;
   /// Optional.

@@ -32,7 +32,7 @@ void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject
     Tween::Scale(Owner(), Vec3(1), kFlightSeconds);
     // The balls lie closer together than a spool is tall.
     boxCollider->center = Owner().InverseTransformPoint(woolBall->Owner().Position());
-    boxCollider->size = Vec3(boxCollider->size.x);
+    boxCollider->size = woolTapSize;
     Tween::DelayedCall(*this, kMorphDelay, [this] { SwitchRollAfterMinigamePosSet(); });
   }
 }

@@ -157,6 +157,8 @@ void GameplayPanel::OfferAutoSewing() {
 
 void GameplayPanel::AutoSew() {
   GameManager& game = GameManager::Instance();
+  // The last stitch can fall while the button is still popping.
+  if (!game.CurrentLevel()->_miniGame->IsSewable()) return;
   game.SetCurrentAutoFillCount(game.CurrentAutoFillCount() - 1);
   autoSewingCount_btn->Owner().SetActive(false);
   game.HideSewingHands();

@@ -1,0 +1,174 @@
+#include "gameplay/stitching/mini_game.h"
+
+#include "engine/render/renderers/line_renderer.h"
+#include "game_services/common/constants.h"
+#include "gameplay/control/game_manager.h"
+#include "harness/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using Generic::Constants::Panel_LevelComplete;
+
+class MiniGameTest : public harness::GameTest {
+ protected:
+  /// Sorts the level, and waits until its wool lies ready.
+  void Reach(int levelNumber) {
+    StartClassic(levelNumber);
+    if (GameManager::Instance().CurrentLevel()->isTutorial) {
+      player->SolveLevel();
+    } else {
+      GameManager::Instance().AutoCompleteFunction();
+    }
+    while (!Game().IsSewable()) session->RunFrames();
+    Wait(0.6);
+  }
+
+  static MiniGame& Game() { return *GameManager::Instance().CurrentLevel()->_miniGame; }
+  static bool SoundPlays() { return GameManager::Instance()._sweingSound->IsPlaying(); }
+
+  static ThreadRoll& Ball(int index) {
+    ThreadRolls balls = GameManager::Instance().CurrentLevel()->_currentThreadRolls;
+    std::erase(balls, nullptr);
+    return *balls.at(index);
+  }
+  static const EnableStitchData& StitchOf(int ball) {
+    return *std::ranges::find(Game()._lvlDetails.CurrentLevelStitch, Ball(ball).RetunThreadType(),
+                              &EnableStitchData::type);
+  }
+  static int PointsSewn() {
+    int points = 0;
+    for (const auto& line : Game()._lvlDetails._totalStitches) {
+      points += line->Get<FollowHandler>()->closeIndex;
+    }
+    return points;
+  }
+
+  void Hold(int ball) { session->Touch({Look().spools.at(ball).at}); }
+  void Release() { session->Touch({}); }
+  /// Holds the ball until it is used up, and counts the frames.
+  int SewToTheEnd(int ball) {
+    Hold(ball);
+    int frames = 1;
+    for (; !Ball(ball).fillComplete && frames < 1000; ++frames) session->RunFrames();
+    return frames;
+  }
+};
+
+TEST_F(MiniGameTest, HoldingSewsAColourWithItsYarnRunningToTheBall) {
+  Reach(3);
+  const int before = PointsSewn();
+  EXPECT_GT(before, 0) << "the first two levels' sewing is shown";
+
+  Hold(0);
+  Wait(0.3);
+  EXPECT_TRUE(SoundPlays());
+  Release();
+  EXPECT_FALSE(SoundPlays());
+  const int sewn = PointsSewn();
+  EXPECT_GT(sewn, before);
+  EXPECT_TRUE(Look().HasText(std::to_string(int(100 - 100 * StitchOf(0).Progress())) + "%"));
+  const FollowHandler& line = *StitchOf(0).stitchList[StitchOf(0).StitchIndex]._targetObj;
+  EXPECT_EQ(line.lr->Positions().back(), Ball(0).Owner().Position());
+  EXPECT_EQ(line.lr->SharedMaterial()->GetColor().ToHex(), Look().spools[0].colours[0]);
+
+  Wait(1);
+  EXPECT_EQ(PointsSewn(), sewn);
+  const float halfSewn = StitchOf(0).Progress();
+  SewToTheEnd(1);
+  EXPECT_EQ(StitchOf(0).Progress(), halfSewn);
+  EXPECT_FALSE(Look().spools[1].tappable);
+  Release();
+
+  SewToTheEnd(2);
+  Release();
+  Wait(1);
+  EXPECT_FALSE(Look().HasScreen(Panel_LevelComplete));
+  SewToTheEnd(0);
+  float planned = 0;
+  for (int ball = 0; ball < 3; ++ball) planned += StitchOf(ball).GetTotalStitchs();
+  EXPECT_NEAR(PointsSewn() - before, planned, 0.1);
+  Wait(0.6);
+  EXPECT_TRUE(Look().HasScreen(Panel_LevelComplete));
+  EXPECT_FALSE(SoundPlays());
+}
+
+TEST_F(MiniGameTest, TheRemoteSpeedSetsThePaceUnlessItIsNotPositive) {
+  for (const auto& [setting, seconds] : {std::pair("1", 1.0f), std::pair("0", 3.0f)}) {
+    options.device.remoteConfig = {{{"thread_stich_speed", setting}}};
+    Reach(1);
+    const float stitches = std::round(StitchOf(0).GetTotalStitchs());
+    EXPECT_EQ(SewToTheEnd(0), std::ceil(stitches / std::ceil(stitches / seconds / 30))) << setting;
+  }
+}
+
+TEST_F(MiniGameTest, AutoSewingFinishesWhatIsLeftSideBySideAndCompletesThePicture) {
+  Reach(80);
+  SewToTheEnd(0);
+  Release();
+  Press("autoSewingCount_btn");
+  Wait(0.2);
+  for (int ball = 1; ball < 11; ++ball) EXPECT_GT(StitchOf(ball).Progress(), 0) << ball;
+
+  player->WaitForScreen(Panel_LevelComplete);
+  EXPECT_EQ(Game()._tempCount, 11);
+  EXPECT_FALSE(SoundPlays());
+  for (const auto& object : Game()._lvlDetails._totalStitches) {
+    const FollowHandler& line = *object->Get<FollowHandler>();
+    ASSERT_TRUE(object->ActiveInHierarchy());
+    ASSERT_EQ(line.lr->Positions(), line.allPose);
+  }
+}
+
+TEST_F(MiniGameTest, AutoSewingAfterTheLastStitchCostsNothingAndStaysSilent) {
+  Reach(4);
+  for (int ball = 0; ball < 3; ++ball) {
+    SewToTheEnd(ball);
+    Release();
+  }
+  const int charges = GameManager::Instance().CurrentAutoFillCount();
+  session->Tap(Look().Button("autoSewingCount_btn")->at);
+  Wait(0.3);
+  EXPECT_FALSE(SoundPlays());
+  EXPECT_EQ(GameManager::Instance().CurrentAutoFillCount(), charges);
+}
+
+TEST_F(MiniGameTest, TheSteppedWaysOfAutoSewingAlsoFinishTheLevel) {
+  for (const auto way : {&MiniGame::AutoFillWithDelay_1, &MiniGame::AutoFillWithDelay_Backup}) {
+    Reach(3);
+    Game().fillSpeed = 0.05f;
+    Game().StartRoutine((Game().*way)());
+    player->WaitForScreen(Panel_LevelComplete);
+  }
+}
+
+TEST_F(MiniGameTest, OnTheSecondLevelTheHintLeadsOnThoughTheFingerStaysDown) {
+  Reach(2);
+  Wait(0.5);
+  const Handle<GameObject> tutorialHand = GameManager::Instance().CurrentLevel()->hand3;
+  EXPECT_TRUE(tutorialHand->ActiveSelf());
+
+  SewToTheEnd(0);
+  EXPECT_FALSE(tutorialHand->ActiveSelf());
+  Wait(3.8);
+  EXPECT_FALSE(Ball(1)._hand->ActiveSelf());
+  Wait(0.3);
+  EXPECT_TRUE(Ball(1)._hand->ActiveSelf());
+}
+
+TEST_F(MiniGameTest, EachOfElevenBallsAnswersAThumbNearItsEdge) {
+  Reach(80);
+  const std::vector<driver::SpoolView> balls = Look().spools;
+  ASSERT_EQ(balls.size(), 11u);
+  for (int ball = 0; ball < 11; ++ball) {
+    for (const Vec2 offset : {Vec2(-34, 0), Vec2(34, 0), Vec2(0, -40), Vec2(0, 40)}) {
+      Game()._currentRoll = nullptr;
+      session->Tap(balls[ball].at + offset);
+      EXPECT_EQ(Game()._currentRoll.Get(), &Ball(ball)) << ball << " " << offset.x << offset.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

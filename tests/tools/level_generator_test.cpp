@@ -1,0 +1,64 @@
+#include "content/data/stage_file.h"
+#include "engine/core/asset_error.h"
+#include "level_generator/level_files.h"
+#include "solver/level_spools.h"
+#include "support/engine_test.h"
+
+namespace level_generator {
+namespace {
+
+using namespace game;
+using engine::JsonAsset;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+class LevelGeneratorTest : public support::EngineTest {
+ protected:
+  static GeneratedFile Socks(std::vector<PlannedLevelData> plan) {
+    return GenerateStageFile(JsonAsset::Load("stages/02_socks.json"), {std::move(plan)});
+  }
+
+  static std::map<ThreadType, int> CountThreads(const Levels& level) {
+    std::map<ThreadType, int> counts;
+    for (const ReelData& spool : level._reelData) {
+      for (const ThreadDetails& thread : spool._details) ++counts[thread.type];
+    }
+    return counts;
+  }
+};
+
+TEST_F(LevelGeneratorTest, WritesAStageThatTheGameLoads) {
+  const GeneratedFile file = Socks({{5, 2}, {6, 2}, {7, 2}, {7, 2}, {8, 1}});
+  const JsonAsset json = JsonAsset::Parse(file.text, "socks");
+  const StageData stage = content::ReadStage(json);
+  EXPECT_EQ(json["levels"].Items()[1]["layout"].AsString(), "seven");
+
+  using enum ThreadType;
+  EXPECT_THAT(CountThreads(stage._levels[2]),
+              ElementsAre(Pair(none, 8), Pair(Socks_yellow, 4), Pair(Socks_red, 4),
+                          Pair(Socks_neoBlue, 4), Pair(Socks_purple, 4), Pair(Socks_orange, 4)));
+  const solver::Spools spools = solver::SpoolsOf(stage._levels[2]);
+  EXPECT_THAT(std::span(spools).subspan(5), testing::Each(solver::Spool{}));
+  EXPECT_EQ(spools, solver::SpoolsOf(file.levels[2]));
+  EXPECT_NE(spools, solver::SpoolsOf(stage._levels[3]));
+}
+
+TEST_F(LevelGeneratorTest, RefusesAPlanThatTheGameCouldNotPlay) {
+  EXPECT_THAT([] { Socks({{9, 1}}); }, ThrowsMessage<std::out_of_range>(HasSubstr("fewer than 8")));
+  EXPECT_THAT([] { Socks({{15, 9}}); }, ThrowsMessage<std::out_of_range>(HasSubstr("15 spools")));
+  EXPECT_THROW(Socks(std::vector<PlannedLevelData>(5, {7, 2})), engine::AssetError);
+}
+
+TEST_F(LevelGeneratorTest, AGroupFillsItsSpoolsFromWhateverColoursItHas) {
+  using enum ThreadType;
+  const GeneratedFile file =
+      GenerateGroupFile({Colour_1, Colour_2, Colour_3, Colour_4, Colour_5}, {3, 7});
+  ASSERT_EQ(JsonAsset::Parse(file.text, "group")["levels"].Items().size(), 2u);
+  EXPECT_THAT(CountThreads(file.levels[0]), testing::Each(Pair(testing::Ne(none), testing::Le(4))));
+  EXPECT_EQ(CountThreads(file.levels[1])[none], 8);
+}
+
+}  // namespace
+}  // namespace level_generator
