@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+
+#include "engine/ui/inspection.h"
+#include "game_services/currency/currency_handler.h"
+#include "gameplay/data/progress.h"
+#include "harness/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kClassicLevels = 80;
+constexpr int kChallengeLevels = 75;
+constexpr int kLevelsInARow = 5;
+
+class WholeGameTest : public harness::GameTest {
+ protected:
+  void ExpectLevelOnScreen(int number) {
+    player->WaitUntil(fmt::format("level {}", number), [&](const driver::View& view) {
+      return !view.spools.empty() && view.HasText(fmt::format("Level {}", number));
+    });
+    EXPECT_THAT(engine::LayoutProblems(), IsEmpty()) << "in level " << number;
+  }
+};
+
+TEST_F(WholeGameTest, EveryClassicLevelAndStoryAndOnPastTheEnd) {
+  Start();
+  for (int won = 0; won < kClassicLevels + 2; ++won) {
+    ExpectLevelOnScreen(won % kClassicLevels + 1);
+    player->WinClassicLevel();
+    if ((won + 1) % kLevelsInARow != 0) continue;
+    ASSERT_EQ(Look().state, "Classic_meta_scene");
+    player->WatchStory();
+    Press("Stage_btn");
+  }
+  EXPECT_EQ(Progress::ClassicLevel(), 2);
+  EXPECT_EQ(CurrencyHandler::Instance().Currency(), IdleCurrency(50 * (kClassicLevels + 2)));
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error), IsEmpty());
+}
+
+TEST_F(WholeGameTest, EveryChallengeLevelAndPrizeAndOnPastTheEnd) {
+  StartChallenge(0, 0);
+  for (int won = 0; won < kChallengeLevels + 2; ++won) {
+    ExpectLevelOnScreen(won % kChallengeLevels + 1);
+    player->SolveLevel();
+    if ((won + 1) % kLevelsInARow == 0) {
+      Press("claim_btn");
+      ASSERT_EQ(Look().state, "Challenge_meta_scene");
+      Wait(4);
+      Press("challenege_btn");
+    }
+    Press("Play_challenge_btn");
+  }
+  EXPECT_EQ(Progress::ChallengeGroup(), 0);
+  EXPECT_EQ(Progress::ChallengeLevel(), 2);
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
