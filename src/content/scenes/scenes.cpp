@@ -9,6 +9,7 @@
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "game_services/common/constants.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterContent() {
   Scenes::Register(SceneName_init, AddLoadingScreen);
   Scenes::Register(SceneName_gamePlay, BuildMainScene);
   RegisterPlayTemplates();
+  Templates::Register(Scene_metaRoom, [](GameObject&) {});
   RegisterMainPanels();
 }
 

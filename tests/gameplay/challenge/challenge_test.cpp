@@ -22,13 +22,15 @@ TEST(ChallengeRules, NoDealLeavesASpoolSorted) {
 }
 
 TEST(ChallengeRules, ShapesThatCouldNotBeDealtOrSolvedAreRefused) {
-  const ColorData palette{{{ThreadType::none}, {ThreadType::Colour_1}, {ThreadType::Colour_2}, {ThreadType::Colour_2}}};
+  const ColorData palette{
+      {{ThreadType::none}, {ThreadType::Colour_1}, {ThreadType::Colour_2}, {ThreadType::Colour_2}}};
   const std::pair<ChallengeLevel, const char*> cases[] = {
       {{ReelPosType::two, 0}, "no empty spool"},
       {{ReelPosType::two, 1}, "at least 2 colours"},
       {{ReelPosType::five, 2}, "needs 3 colours and the palette has 2"},
       {{ReelPosType::three, 1, 4}, "can be caged"}};
-  for (const auto& [shape, fault] : cases) EXPECT_THAT(FindFault(shape, palette).value_or(""), HasSubstr(fault));
+  for (const auto& [shape, fault] : cases)
+    EXPECT_THAT(FindFault(shape, palette).value_or(""), HasSubstr(fault));
   EXPECT_FALSE(FindFault({ReelPosType::three, 1, 3}, palette));
 }
 
@@ -37,7 +39,8 @@ TEST_F(ChallengeTest, CagesOpenAsTheyAreUncoveredAndARestartKeepsTheDeal) {
   Wait(0.5);
   const std::vector<driver::SpoolView> dealt = Look().spools;
   ASSERT_EQ(dealt.size(), 15u);
-  const int source = static_cast<int>(std::ranges::find(dealt, 3, &driver::SpoolView::caged) - dealt.begin());
+  const int source =
+      static_cast<int>(std::ranges::find(dealt, 3, &driver::SpoolView::caged) - dealt.begin());
   player->Move(source, 13);
   Wait(0.6);
   const int uncovered = Look().spools[source].caged;
@@ -57,7 +60,8 @@ TEST_F(ChallengeTest, CagesOpenAsTheyAreUncoveredAndARestartKeepsTheDeal) {
 TEST_F(ChallengeTest, TwoMovesThatEndTogetherWinOneLevel) {
   StartChallenge(0, 0);
   using enum ThreadType;
-  const Slots board[] = {{Colour_1, Colour_1, Colour_1}, {Colour_1}, {Colour_2, Colour_2, Colour_2}, {Colour_2}, {}};
+  const Slots board[] = {
+      {Colour_1, Colour_1, Colour_1}, {Colour_1}, {Colour_2, Colour_2, Colour_2}, {Colour_2}, {}};
   GameManager& manager = GameManager::Instance();
   const ThreadRolls& rolls = manager.CurrentLevel()->_currentThreadRolls;
   for (size_t k = 0; k < rolls.size(); ++k) rolls[k]->SetSlots(board[k]);

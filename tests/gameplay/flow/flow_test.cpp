@@ -43,7 +43,8 @@ TEST_F(FlowTest, GoingOfflineIsNoticedAtTheEndOfTheLevel) {
   player->SolveLevel();
   player->SewAll();
   Wait(1);
-  EXPECT_THAT(Look().screens, ElementsAre("LevelComplete_panel", "GamePlayScene_panel", "NoInternet"));
+  EXPECT_THAT(Look().screens,
+              ElementsAre("LevelComplete_panel", "GamePlayScene_panel", "NoInternet"));
 }
 
 }  // namespace

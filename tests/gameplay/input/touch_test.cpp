@@ -37,8 +37,9 @@ class TouchTest : public support::EngineTest {
 TEST_F(TouchTest, APressAndItsMovementsBecomeEvents) {
   std::string events;
   const std::pair<Event<>*, char> named[] = {
-      {&touch->OnMouseDown, '['}, {&touch->OnMouseUp, ']'},   {&touch->OnClick, '!'},    {&touch->OnDragStart, '.'},
-      {&touch->OnLeftSwipe, 'L'}, {&touch->OnRightSwipe, 'R'}, {&touch->OnUpSwipe, 'U'}, {&touch->OnDownSwipe, 'D'}};
+      {&touch->OnMouseDown, '['}, {&touch->OnMouseUp, ']'},   {&touch->OnClick, '!'},
+      {&touch->OnDragStart, '.'}, {&touch->OnLeftSwipe, 'L'}, {&touch->OnRightSwipe, 'R'},
+      {&touch->OnUpSwipe, 'U'},   {&touch->OnDownSwipe, 'D'}};
   for (const auto& [event, name] : named) event->Add(*touch, [&events, name] { events += name; });
 
   Place({{100, 100}});
@@ -46,7 +47,8 @@ TEST_F(TouchTest, APressAndItsMovementsBecomeEvents) {
   EXPECT_EQ(std::exchange(events, ""), "[]!");
 
   // The drag begins at the second point; the fourth step is diagonal.
-  for (const Vec2 point : {Vec2(100, 100), {150, 100}, {160, 102}, {160, 120}, {170, 130}, {150, 130}, {152, 110}}) {
+  for (const Vec2 point :
+       {Vec2(100, 100), {150, 100}, {160, 102}, {160, 120}, {170, 130}, {150, 130}, {152, 110}}) {
     Place({point});
   }
   EXPECT_EQ(events, "[..R.U..L.D");

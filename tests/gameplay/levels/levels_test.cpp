@@ -44,7 +44,7 @@ TEST_F(LevelsTest, ExtrasArriveWithProgress) {
   const struct {
     int level;
     bool extraSpool, flyingOffer, ratePrompt;
-  } cases[] = {{3, false, false, false}, {4, false, true, false}, {5, true, false, false},
+  } cases[] = {{3, false, false, false}, {4, false, true, false},  {5, true, false, false},
                {21, true, false, true},  {46, true, false, false}, {71, true, false, true}};
   for (const auto& [level, extraSpool, flyingOffer, ratePrompt] : cases) {
     StartClassic(level);

@@ -51,8 +51,11 @@ class SortingTest : public harness::GameTest {
 TEST_F(SortingTest, AMoveCarriesTheTopRunAndOneUndoTakesExactlyThatBack) {
   const struct {
     std::string source, destination, sourceAfter, destinationAfter;
-  } cases[] = {{"baa", "a", "b", "aaa"}, {"aaa", "bcd", "aa", "bcda"}, {"bb", "", "", "bb"},
-               {"baa", "c", "b", "caa"}, {"ab", "cdcd", "ab", "cdcd"}};
+  } cases[] = {{"baa", "a", "b", "aaa"},
+               {"aaa", "bcd", "aa", "bcda"},
+               {"bb", "", "", "bb"},
+               {"baa", "c", "b", "caa"},
+               {"ab", "cdcd", "ab", "cdcd"}};
   for (const auto& [source, destination, sourceAfter, destinationAfter] : cases) {
     StartWith({source, destination, "ab", "", ""});
     Move(0, 1);

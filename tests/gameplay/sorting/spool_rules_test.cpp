@@ -24,7 +24,11 @@ TEST(SpoolRules, TopAndSortedness) {
     const char* spool;
     int top;
     bool sorted;
-  } cases[] = {{"....", 0, true}, {"aab.", 2, false}, {"aa..", 1, false}, {"aaab", 3, false}, {"bbbb", 3, true}};
+  } cases[] = {{"....", 0, true},
+               {"aab.", 2, false},
+               {"aa..", 1, false},
+               {"aaab", 3, false},
+               {"bbbb", 3, true}};
   for (const auto& [letters, top, sorted] : cases) {
     const Slots slots = Spool(letters);
     EXPECT_EQ(TopOf(slots), (TopThread{slots[top], top})) << letters;
