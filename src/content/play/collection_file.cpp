@@ -1,5 +1,6 @@
 #include "content/play/collection_file.h"
 
+#include <filesystem>
 #include <limits>
 #include <map>
 
@@ -60,13 +61,9 @@ const Collection& TheCollection() { return AppState<LoadedCollection>(); }
 
 Sprite ReadSprite(const JsonAsset& file) {
   constexpr std::string_view kFolder = "sprites/";
-  constexpr std::string_view kExtension = ".svg";
-  const std::string path = file.AsResourceName();
-  if (!path.starts_with(kFolder) || !path.ends_with(kExtension)) {
-    file.Fail("expected an SVG file below sprites/");
-  }
-  return Sprite::Load(
-      path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()));
+  std::filesystem::path path = file.AsResourceName();
+  if (!path.string().starts_with(kFolder)) file.Fail("expected a file below sprites/");
+  return Sprite::Load(path.replace_extension().string().substr(kFolder.size()));
 }
 
 }  // namespace content

@@ -27,7 +27,7 @@ struct Collection {
 /// Read on first use. Throws AssetError.
 const Collection& TheCollection();
 
-/// The sprite whose file a value names, as in "sprites/prizes/teddy.svg".
+/// The sprite whose file a value names, as in "sprites/prizes/castle.png".
 engine::Sprite ReadSprite(const engine::JsonAsset& file);
 
 }  // namespace content
