@@ -5,6 +5,7 @@
 #include "content/panels/main_panels.h"
 #include "content/panels/popups.h"
 #include "content/play/play_templates.h"
+#include "content/room/room_template.h"
 #include "content/scenes/main_scene.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
@@ -21,12 +22,13 @@ void RegisterContent() {
   Scenes::Register(SceneName_init, AddLoadingScreen);
   Scenes::Register(SceneName_gamePlay, BuildMainScene);
   RegisterPlayTemplates();
-  Templates::Register(Scene_metaRoom, [](GameObject&) {});
+  RegisterRoomTemplate();
   RegisterMainPanels();
 }
 
 void CheckContent() {
   TheAuthoredData();
+  LoadRoomAssets();
   Translations();
   Sounds();
   StoreAddress();
