@@ -1,7 +1,7 @@
 #include "content/room/room_template.h"
 
-#include "content/room/behaviours/cutaway_wall.h"
 #include "content/room/behaviours/cast_shadow.h"
+#include "content/room/behaviours/cutaway_wall.h"
 #include "content/room/behaviours/speech_layout.h"
 #include "content/room/room_layout.h"
 #include "content/room/stories.h"

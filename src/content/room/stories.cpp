@@ -15,8 +15,12 @@ namespace {
 using Speaker = SpeachData::SpeechPositon;
 
 constexpr std::pair<std::string_view, Speaker> kSpeakers[] = {
-    {"everyone", Speaker::Default}, {"kid", Speaker::kid}, {"mum", Speaker::female_new},
-    {"dad", Speaker::male_new},     {"dog", Speaker::Dog}, {"cat", Speaker::Cat},
+    {"everyone", Speaker::Default},
+    {"kid", Speaker::kid},
+    {"mum", Speaker::female_new},
+    {"dad", Speaker::male_new},
+    {"dog", Speaker::Dog},
+    {"cat", Speaker::Cat},
     {"mum_from_behind", Speaker::femaleBack}};
 
 std::shared_ptr<SignalEmitter> ReadJump(const JsonAsset& entry) {
