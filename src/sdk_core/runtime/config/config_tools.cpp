@@ -1,0 +1,216 @@
+#include "sdk_core/runtime/config/config_tools.h"
+
+#include "engine/core/app_state.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
+#include "sdk_core/runtime/config/config_hash.h"
+#include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/mapping/json.h"
+#include "sdk_core/runtime/utility/cryptography_utility.h"
+
+namespace Halvex::Config {
+namespace {
+
+using engine::Prefs;
+using Serialization::Json::JsonParser;
+using Utility::FileUtility;
+
+constexpr auto kFolder = ConfigTools::ConfigTargetDirectory;
+constexpr auto kPatchFile = ConfigTools::LastPatchFilename;
+constexpr auto kCounterPatchFile = ConfigTools::LastCounterPatchFilename;
+constexpr std::string_view kPatchDraft = "lastPatch.json.new";
+constexpr std::string_view kCounterPatchDraft = "lastCounterPatch.json.new";
+
+struct ToolsState {
+  std::shared_ptr<Config> lastLoadedConfig;
+  std::shared_ptr<Config> patchedConfig;
+  bool isConfigFileUnchanged = false;
+};
+
+ToolsState& State() { return engine::AppState<ToolsState>(); }
+
+std::string ReadStored(std::string_view file) {
+  return FileUtility::ReadBinaryFile(file, kFolder).value_or("");
+}
+
+bool HasPatchForThisBuild() {
+  return FileUtility::FileExists(kPatchFile, kFolder) &&
+         Prefs::GetString(ConfigTools::PatchedConfigHashKey) == ConfigTools::GetConfigHash();
+}
+
+void DiscardStoredPatch() {
+  Prefs::SetString(ConfigTools::PatchedConfigHashKey, "");
+  Prefs::SetString(ConfigTools::LastPatchIdKey, "");
+  FileUtility::DeleteFile(kPatchFile, kFolder);
+  FileUtility::DeleteFile(kCounterPatchFile, kFolder);
+}
+
+void ApplyStoredPatch(Config& config) {
+  if (!FileUtility::FileExists(kPatchFile, kFolder)) return;
+  if (!HasPatchForThisBuild()) return DiscardStoredPatch();
+  try {
+    config.Update(*JsonParser::ParseCompleteJson(ReadStored(kPatchFile)));
+  } catch (const InvalidJsonFormatException& error) {
+    Log::ErrorFormat("The stored patch is damaged and has been discarded.\n{0}", error);
+    DiscardStoredPatch();
+  }
+}
+
+// The old pair stays whole until both drafts are on the disk. The patch then leaves first and
+// arrives last, so wherever a kill strikes, a stored patch has its own counter-patch beside it.
+bool WritePatchFiles(std::string_view text, const PropertyTree& counterPatch) {
+  try {
+    return FileUtility::WriteTextFile(kCounterPatchDraft,
+                                      Json::GetJsonFromPropertyTree(counterPatch), kFolder) &&
+           FileUtility::WriteTextFile(kPatchDraft, text, kFolder) &&
+           FileUtility::DeleteFile(kPatchFile, kFolder) &&
+           FileUtility::ReplaceFile(kCounterPatchDraft, kCounterPatchFile, kFolder) &&
+           FileUtility::ReplaceFile(kPatchDraft, kPatchFile, kFolder);
+  } catch (const Utility::IOException&) {
+    return false;
+  }
+}
+
+void StorePatch(std::string_view text, const PropertyTree& counterPatch) {
+  if (!WritePatchFiles(text, counterPatch)) {
+    return Log::Error("Could not save patch on the disk because of I/O Exception");
+  }
+  Prefs::SetString(ConfigTools::LastPatchIdKey, ConfigTools::GetChecksum(text));
+  Prefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
+}
+
+// The preferences reach the disk after the files do, so the identity alone may be out of date.
+bool IsStoredPatch(std::string_view text) {
+  return Prefs::GetString(ConfigTools::LastPatchIdKey) == ConfigTools::GetChecksum(text) &&
+         ReadStored(kPatchFile) == text;
+}
+
+std::shared_ptr<JsonProperty> PropertyIn(const PropertyTree* tree, std::string_view key) {
+  return tree ? tree->Properties().Find(key) : nullptr;
+}
+
+const PropertyTree* TreeIn(const PropertyTree* tree, std::string_view key) {
+  return tree ? tree->PropertyTrees().Find(key).get() : nullptr;
+}
+
+// Gives the counter-patch all that stood under the key before any patch.
+void AddOriginal(PropertyTree& counterPatch, const std::string& key,
+                 const PropertyTree* lastCounter, const PropertyTree* config) {
+  const PropertyTree* earlier = TreeIn(lastCounter, key);
+  const PropertyTree* current = TreeIn(config, key);
+  auto property = PropertyIn(lastCounter, key);
+  if (!property && (earlier || current)) {
+    const auto original = std::make_shared<PropertyTree>(current ? *current : *earlier);
+    if (current && earlier) original->Update(*earlier);
+    return counterPatch.AddPropertyTree(key, original);
+  }
+  if (!property) property = PropertyIn(config, key);
+  counterPatch.AddProperty(
+      key, property ? property->Clone()
+                    : std::make_shared<JsonProperty>(std::string(kNullText), JsonObjectType::Null));
+}
+
+}  // namespace
+
+std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
+  // The logger loads the configuration when it is created, which must not happen halfway below.
+  Log::IsCreated();
+  auto& cached = State().lastLoadedConfig;
+  if (!cached || forceReload) {
+    auto config = LoadConfigFromFile();
+    ApplyStoredPatch(*config);
+    cached = std::move(config);
+  }
+  return cached;
+}
+
+std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() {
+  const std::string text = LoadConfigText();
+  if (!text.empty()) State().isConfigFileUnchanged = ValidateHash(text);
+  return LoadConfig(std::string_view(text));
+}
+
+std::shared_ptr<Config> ConfigTools::LoadConfig(std::string_view text) {
+  if (text.empty()) return std::make_shared<Config>();
+  try {
+    return std::make_shared<Config>(std::move(*JsonParser::ParseCompleteJson(text)));
+  } catch (const InvalidJsonFormatException&) {
+    Log::Error("Corrupted config file. Check config.json.");
+    throw;
+  }
+}
+
+std::string ConfigTools::LoadConfigText(bool streamingAssetsFirst) {
+  std::optional<std::string> text;
+  if (streamingAssetsFirst) {
+    text = FileUtility::ReadTextFile(RelativeConfigPath, Utility::TargetDirectory::StreamingAssets);
+  }
+  if (!text) text = engine::Resources::TryRead(RelativeConfigPath);
+  if (!text || text->empty()) Log::Warning("Local config not found");
+  return text.value_or("");
+}
+
+void ConfigTools::ResetConfigCache() { State().lastLoadedConfig.reset(); }
+
+void ConfigTools::SetPatchedConfig(std::shared_ptr<Config> config) {
+  State().patchedConfig = std::move(config);
+}
+
+void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
+  const auto config = State().patchedConfig ? State().patchedConfig : LoadConfig();
+  if (IsStoredPatch(text)) return Log::Info("New patch is identical to currently applied one");
+  const auto patch = JsonParser::ParseCompleteJson(text);
+
+  std::shared_ptr<PropertyTree> undo;
+  if (HasPatchForThisBuild()) {
+    const std::string counterText = ReadStored(kCounterPatchFile);
+    if (counterText.empty()) {
+      return Log::Error(
+          "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
+    }
+    undo = JsonParser::ParseCompleteJson(counterText);
+  }
+  if (permanent) StorePatch(text, *ThreeWayMerge(*patch, undo.get(), config.get()));
+  if (undo) undo->Update(*patch);
+  config->Update(undo ? *undo : *patch);
+} catch (const InvalidJsonFormatException& error) {
+  Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error);
+}
+
+std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& patch,
+                                                         const PropertyTree* lastCounterPatch,
+                                                         const PropertyTree* config) {
+  const auto counterPatch = std::make_shared<PropertyTree>();
+  for (const auto& [key, section] : patch.PropertyTrees()) {
+    const PropertyTree* earlier = TreeIn(lastCounterPatch, key);
+    const PropertyTree* current = TreeIn(config, key);
+    if ((earlier || current) && !PropertyIn(lastCounterPatch, key)) {
+      counterPatch->AddPropertyTree(key, ThreeWayMerge(*section, earlier, current));
+    } else {
+      // Only null can take a section out again.
+      AddOriginal(*counterPatch, key, nullptr, nullptr);
+    }
+  }
+  for (const auto& [key, property] : patch.Properties()) {
+    if (!patch.PropertyTrees().Contains(key))
+      AddOriginal(*counterPatch, key, lastCounterPatch, config);
+  }
+  return counterPatch;
+}
+
+std::string ConfigTools::GetConfigHash() {
+  using Data::Config::ConfigHash;
+  return ReflectionUtility::GetType(ConfigHash::kTypeName) ? ConfigHash::HashValue : "";
+}
+
+std::string ConfigTools::GetChecksum(std::string_view text) {
+  return Utility::CryptographyUtility::MD5(text);
+}
+
+bool ConfigTools::ValidateHash(std::string_view text) {
+  return GetChecksum(text) == GetConfigHash();
+}
+
+bool ConfigTools::IsConfigFileUnchanged() { return State().isConfigFileUnchanged; }
+
+}  // namespace Halvex::Config

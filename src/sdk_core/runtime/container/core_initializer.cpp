@@ -1,0 +1,204 @@
+#include "sdk_core/runtime/container/core_initializer.h"
+
+#include <algorithm>
+
+#include "sdk_core/runtime/base/exceptions.h"
+#include "sdk_core/runtime/config/config_tools.h"
+#include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/services/optional_services.h"
+
+namespace Halvex {
+
+using Halvex::Config::ConfigTools;
+
+CoreInitializer::CoreInitializer(CoreClass* coreClassType)
+    : coreClassType_(coreClassType ? *coreClassType
+                                   : throw ArgumentNullException("coreClassType")) {}
+
+CoreInitializer::~CoreInitializer() {
+  Adopt({});
+  ClearKeptInstances();
+}
+
+void CoreInitializer::Initialize(std::function<void(bool)> callback) {
+  if (isInitialized_) {
+    return Log::Warning(
+        "Core is already initialized. Cannot initialize it again until it's deinitialized.");
+  }
+  if (isInitializing_) {
+    return Log::Warning(
+        "Core is in process of initialization. Cannot Initialize it again until current "
+        "initialization process fails or until it's deinitialized.");
+  }
+  InitializeLocalConfig();
+  isInitializing_ = true;
+  initializationCallback_ = std::move(callback);
+
+  CreateRemoteConfigHandler();
+  if (const auto handler = remoteConfigHandler_) {
+    if (handler->IsAwaitable() && ServicesFacadeConfigNode().waitForRemoteConfig) {
+      // A handler reports every fetch, but only the first report starts the services.
+      return handler->Initialize([this, hasStarted = std::make_shared<bool>(false)] {
+        if (!std::exchange(*hasStarted, true)) InitializeServices();
+      });
+    }
+    handler->Initialize(nullptr);
+  }
+  InitializeServices();
+
+  auto* plugins = GetService<Plugins::IPluginsService>();
+  if (plugins && !ConfigTools::IsHashValid()) plugins->LogEvent("core_config_hash_mismatch");
+}
+
+void CoreInitializer::Deinitialize(bool clearServiceInstances, engine::Action callback) {
+  if (!isInitialized_ || isDeinitializing_) {
+    Log::Warning(isInitialized_
+                     ? "Core is being deinitialized. Cannot start another "
+                       "deinitialization process until current one is finished."
+                     : "Cannot start deinitialization process until Core is initialized.");
+    if (callback) callback();
+    return;
+  }
+  isDeinitializing_ = true;
+  clearServiceInstances_ = clearServiceInstances;
+  deinitializationCallback_ = std::move(callback);
+  Log::InfoFormat("Deinitializing Core class of type '{0}'", coreClassType_.fullName);
+  DeinitializeServicesBefore(coreServiceInitializers_.size());
+}
+
+void CoreInitializer::InitializeLocalConfig() {
+  if (config_) return;
+  void** property = coreClassType_.PropertyOfType(CoreClass::kConfigType);
+  if (!property) {
+    throw ArgumentException(
+        Format("Type '{0}' does not contain public static Config property and as such is not fit "
+               "to be treated as 'Core' class.",
+               coreClassType_.fullName));
+  }
+  config_ = ConfigTools::LoadConfig();
+  *property = config_.get();
+  ConfigTools::SetPatchedConfig(config_);
+}
+
+Config::Config& CoreInitializer::Config() {
+  InitializeLocalConfig();
+  return *config_;
+}
+
+const ServicesFacadeConfigNode& CoreInitializer::ServicesFacadeConfigNode() {
+  using Node = Halvex::ServicesFacadeConfigNode;
+  if (!servicesFacadeConfigNode_) {
+    servicesFacadeConfigNode_ = Config().GetDeserializedPropertyTree<Node>(Node::kKey);
+  }
+  return *servicesFacadeConfigNode_;
+}
+
+void* CoreInitializer::GetService(const std::type_info& type) const {
+  for (const auto& service : coreServiceInitializers_) {
+    if (const auto instance = service->ServiceInstance().As(type)) return instance.get();
+  }
+  return nullptr;
+}
+
+void CoreInitializer::CreateRemoteConfigHandler() {
+  void** property = coreClassType_.PropertyOfType(CoreClass::kRemoteConfigHandlerType);
+  if (!property) return;
+  try {
+    remoteConfigHandler_ =
+        ReflectionUtility::CreateInstance(ServicesFacadeConfigNode().remoteConfigHandlerTypeName)
+            .As<IRemoteConfigHandler>();
+  } catch (const ArgumentException& brokenName) {
+    Log::Error(brokenName.what());
+  }
+  *property = remoteConfigHandler_.get();
+}
+
+void CoreInitializer::InitializeServices() {
+  Exceptions::Initialize(config_->GetPropertyTree(DiagnosticsConfig::kKey).get());
+  auto discovered = DiscoverServices(*config_);
+  if (!discovered) return FinishInitialization(false);
+  Adopt(std::move(*discovered));
+  for (const auto& service : coreServiceInitializers_) {
+    service->SetCorePropertyInfo(
+        coreClassType_.PropertyOfType(service->ServiceIdentifyingType().FullName()));
+    service->CreateServiceInstance();
+  }
+  InitializeServiceAt(0);
+}
+
+// Makes these the current entries, except where an earlier start left one for the same service.
+void CoreInitializer::Adopt(ServiceInitializers discovered) {
+  std::ranges::move(coreServiceInitializers_, std::back_inserter(kept_));
+  coreServiceInitializers_ = std::move(discovered);
+  for (auto& service : coreServiceInitializers_) {
+    const auto earlier = std::ranges::find_if(kept_, [&](const auto& kept) {
+      return kept->ServiceType() == service->ServiceType() &&
+             &kept->ServiceIdentifyingType() == &service->ServiceIdentifyingType();
+    });
+    if (earlier == kept_.end()) continue;
+    service = std::move(*earlier);
+    kept_.erase(earlier);
+  }
+}
+
+void CoreInitializer::InitializeServiceAt(size_t index) {
+  if (index == coreServiceInitializers_.size()) return FinishInitialization(true);
+  const auto service = coreServiceInitializers_[index];
+  service->InitializeService([this, index, &entry = *service](bool succeeded) {
+    Log::InfoFormat("Initialize service of type '{0}'", entry.ServiceType());
+    if (succeeded || MayFail(entry)) return InitializeServiceAt(index + 1);
+    Log::ErrorFormat("Core initialization failed. Service that failed to initialize is '{0}'",
+                     entry.ServiceType());
+    FinishInitialization(false);
+  });
+}
+
+bool CoreInitializer::MayFail(const CoreServiceInitializer& service) {
+  return !service.FailCoreInitializationOnServiceInitializationFail() ||
+         std::ranges::count(ServicesFacadeConfigNode().ignoredInitializationFailureTypes,
+                            service.ServiceType()->FullName()) > 0;
+}
+
+void CoreInitializer::FinishInitialization(bool succeeded) {
+  Log::InfoFormat("'{0}' initialization finished with {1}.",
+                  Split(coreClassType_.fullName, '.').back(), succeeded ? "success" : "failure");
+  isInitializing_ = false;
+  isInitialized_ = succeeded;
+  if (const auto callback = std::exchange(initializationCallback_, nullptr)) callback(succeeded);
+}
+
+void CoreInitializer::DeinitializeServicesBefore(size_t end) {
+  if (end > 0) {
+    const auto service = coreServiceInitializers_[end - 1];
+    Log::InfoFormat("Deinitialize service of type '{0}'", service->ServiceType());
+    service->DeinitializeService([this, end] { DeinitializeServicesBefore(end - 1); });
+  } else if (const auto handler = remoteConfigHandler_) {
+    handler->Deinitialize([this] {
+      *coreClassType_.PropertyOfType(CoreClass::kRemoteConfigHandlerType) = nullptr;
+      const auto keptUntilDone = std::move(remoteConfigHandler_);
+      FinishDeinitialization();
+    });
+  } else {
+    FinishDeinitialization();
+  }
+}
+
+void CoreInitializer::FinishDeinitialization() {
+  Adopt({});
+  if (clearServiceInstances_) ClearKeptInstances();
+  config_->ClearWeakReferences();
+  config_.reset();
+  servicesFacadeConfigNode_.reset();
+  *coreClassType_.PropertyOfType(CoreClass::kConfigType) = nullptr;
+  ConfigTools::SetPatchedConfig(nullptr);
+  ConfigTools::ResetConfigCache();
+  isInitialized_ = isDeinitializing_ = false;
+  if (const auto callback = std::exchange(deinitializationCallback_, nullptr)) callback();
+}
+
+// Last first, since a service may use those that it waited for until it is gone.
+void CoreInitializer::ClearKeptInstances() {
+  for (; !kept_.empty(); kept_.pop_back()) kept_.back()->ClearServiceInstance();
+}
+
+}  // namespace Halvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace Halvex {
+
+/// Fetches remote configuration and patches the local one. The "servicesFacade" node names the
+/// class, which the container makes before any service. Callbacks may be empty, and are run on the
+/// main thread.
+class IRemoteConfigHandler {
+ public:
+  virtual ~IRemoteConfigHandler() = default;
+
+  /// Whether start-up may wait for it.
+  virtual bool IsAwaitable() const = 0;
+  /// Calls back once the remote configuration has been applied.
+  virtual void Initialize(engine::Action callback) = 0;
+  /// The handler may be destroyed by the callback.
+  virtual void Deinitialize(engine::Action callback) = 0;
+};
+
+}  // namespace Halvex
