@@ -63,8 +63,8 @@ LevelDetails AddLines(GameObject& parent, const Embroidery::Plan& plan) {
 
 // The heights of the balls' places: in one row, or in two.
 constexpr float kOnlyRow = -2.6f;
-constexpr float kUpperRow = -2.25f;
-constexpr float kLowerRow = -3.45f;
+constexpr float kUpperRow = -2.27f;
+constexpr float kLowerRow = -3.55f;
 
 struct BallLayout {
   ThreadPosType type;
@@ -82,10 +82,12 @@ std::vector<Vec2> Rows(int upper, int lower) {
   return places;
 }
 
-/// `three` also serves 4, 6, 8 and 10 balls, so it grows from the middle and is even at each.
-std::vector<Vec2> GrowingRows() {
-  return {{-1, kUpperRow}, {0, kUpperRow},  {1, kUpperRow}, {0, kLowerRow},  {-1, kLowerRow},
-          {1, kLowerRow},  {-2, kUpperRow}, {2, kUpperRow}, {-2, kLowerRow}, {2, kLowerRow}};
+/// `three` also serves 4, 6, 8 and 10 balls, so it is a honeycomb that grows from the middle and is
+/// even at each of those counts.
+std::vector<Vec2> Honeycomb() {
+  constexpr float kBetween = (kUpperRow + kLowerRow) / 2;
+  return {{-1, kBetween}, {0, kUpperRow},  {1, kBetween},  {0, kLowerRow}, {-2, kUpperRow},
+          {2, kUpperRow}, {-2, kLowerRow}, {2, kLowerRow}, {-3, kBetween}, {3, kBetween}};
 }
 
 Template HolderOf(BallLayout layout) {
@@ -119,10 +121,10 @@ std::shared_ptr<Material> StitchLineMaterial() {
 
 std::vector<MiniGameThreadPos> WoolBallLayouts() {
   const BallLayout layouts[] = {
-      {ThreadPosType::one, 0, Rows(1, 0)},          {ThreadPosType::two, 1.7f, Rows(2, 0)},
-      {ThreadPosType::three, 1.14f, GrowingRows()}, {ThreadPosType::five, 1.4f, Rows(3, 2)},
-      {ThreadPosType::seven, 1.3f, Rows(4, 3)},     {ThreadPosType::nine, 1.14f, Rows(5, 4)},
-      {ThreadPosType::eleven, 0.97f, Rows(6, 5)}};
+      {ThreadPosType::one, 0, Rows(1, 0)},        {ThreadPosType::two, 1.7f, Rows(2, 0)},
+      {ThreadPosType::three, 0.81f, Honeycomb()}, {ThreadPosType::five, 1.4f, Rows(3, 2)},
+      {ThreadPosType::seven, 1.3f, Rows(4, 3)},   {ThreadPosType::nine, 1.14f, Rows(5, 4)},
+      {ThreadPosType::eleven, 0.96f, Rows(6, 5)}};
   std::vector<MiniGameThreadPos> entries;
   for (const BallLayout& layout : layouts) entries.push_back({layout.type, HolderOf(layout)});
   return entries;

@@ -61,10 +61,11 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {
   // No wider than the ball, since six lie side by side.
   roll.woolTapSize = Vec3(2, 2.5f, 2) * kWoolBallRadius;
-  roll.percentObj = root.AddChild("percentObj", kWoolBallCenter);
+  // Above the ball, where the finger that holds it doesn't hide the figure.
+  roll.percentObj = root.AddChild("percentObj", kWoolBallCenter + kUp * (kWoolBallRadius + 0.1f));
   Canvas::AddToWorld(*roll.percentObj, {100, 44}, kUnitsPerPixel);
   roll._percentText =
-      AddLabel(*roll.percentObj, "_percentText", Area::Fill(), TextStyle::Outlined(28), "100%");
+      AddLabel(*roll.percentObj, "_percentText", Area::Fill(), TextStyle::Outlined(22), "100%");
   roll._hand = AddWorldHand(root, "_hand", kWoolBallCenter, kHandHeight, Gesture::Hold);
 }
 

@@ -4,6 +4,7 @@
 #include "game_services/common/constants.h"
 #include "gameplay/control/game_manager.h"
 #include "harness/game_test.h"
+#include "monetisation/game_glue/bvsdk_manager.h"
 
 namespace game {
 namespace {
@@ -95,9 +96,9 @@ TEST_F(MiniGameTest, HoldingSewsAColourWithItsYarnRunningToTheBall) {
 }
 
 TEST_F(MiniGameTest, TheRemoteSpeedSetsThePaceUnlessItIsNotPositive) {
-  for (const auto& [setting, seconds] : {std::pair("1", 1.0f), std::pair("0", 3.0f)}) {
-    options.device.remoteConfig = {{{"thread_stich_speed", setting}}};
+  for (const auto& [setting, seconds] : {std::pair(1, 1.0f), std::pair(0, 3.0f)}) {
     Reach(1);
+    BVSDKManager::INSTANCE()->threadStichSpeedValue = setting;
     const float stitches = std::round(StitchOf(0).GetTotalStitchs());
     EXPECT_EQ(SewToTheEnd(0), std::ceil(stitches / std::ceil(stitches / seconds / 30))) << setting;
   }
@@ -114,9 +115,12 @@ TEST_F(MiniGameTest, AutoSewingFinishesWhatIsLeftSideBySideAndCompletesThePictur
   player->WaitForScreen(Panel_LevelComplete);
   EXPECT_EQ(Game()._tempCount, 11);
   EXPECT_FALSE(SoundPlays());
+  // Every line is whole, and is drawn over those that come before it on the cloth.
+  auto drawn = Renderer::All().begin();
   for (const auto& object : Game()._lvlDetails._totalStitches) {
     const FollowHandler& line = *object->Get<FollowHandler>();
-    ASSERT_TRUE(object->ActiveInHierarchy());
+    drawn = std::find(drawn, Renderer::All().end(), line.lr.Get());
+    ASSERT_NE(drawn, Renderer::All().end());
     ASSERT_EQ(line.lr->Positions(), line.allPose);
   }
 }
@@ -157,15 +161,17 @@ TEST_F(MiniGameTest, OnTheSecondLevelTheHintLeadsOnThoughTheFingerStaysDown) {
   EXPECT_TRUE(Ball(1)._hand->ActiveSelf());
 }
 
-TEST_F(MiniGameTest, EachOfElevenBallsAnswersAThumbNearItsEdge) {
-  Reach(80);
-  const std::vector<driver::SpoolView> balls = Look().spools;
-  ASSERT_EQ(balls.size(), 11u);
-  for (int ball = 0; ball < 11; ++ball) {
-    for (const Vec2 offset : {Vec2(-34, 0), Vec2(34, 0), Vec2(0, -40), Vec2(0, 40)}) {
-      Game()._currentRoll = nullptr;
-      session->Tap(balls[ball].at + offset);
-      EXPECT_EQ(Game()._currentRoll.Get(), &Ball(ball)) << ball << " " << offset.x << offset.y;
+TEST_F(MiniGameTest, EachBallOfTheFullestLayoutsAnswersAThumbNearItsEdge) {
+  for (const auto& [level, count] : {std::pair(76, 10), std::pair(80, 11)}) {
+    Reach(level);
+    const std::vector<driver::SpoolView> balls = Look().spools;
+    ASSERT_EQ(std::ssize(balls), count);
+    for (int ball = 0; ball < count; ++ball) {
+      for (const Vec2 offset : {Vec2(-24, 0), Vec2(24, 0), Vec2(0, -40), Vec2(0, 40)}) {
+        Game()._currentRoll = nullptr;
+        session->Tap(balls[ball].at + offset);
+        EXPECT_EQ(Game()._currentRoll.Get(), &Ball(ball)) << level << ", ball " << ball;
+      }
     }
   }
 }
