@@ -1,0 +1,239 @@
+#include "sdk_core/assets/cache/cache.h"
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "engine/core/app_state.h"
+#include "engine/core/time.h"
+#include "sdk_core/assets/cache/cache_paths.h"
+#include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/mapping/json.h"
+#include "sdk_core/runtime/web/partial_file.h"
+
+namespace Halvex::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+using Utility::FileUtility;
+using Utility::IOException;
+using Utility::TargetDirectory;
+
+constexpr const char* kRecordSuffix = ".meta";
+constexpr auto kRoot = Cache::kRoot;
+
+struct Drafts {
+  unsigned made = 0;
+};
+
+fs::path Global(std::string_view path, TargetDirectory target = kRoot) {
+  return FileUtility::GetGlobalPathToFile(path, target);
+}
+
+bool Exists(const std::string& path, TargetDirectory target = kRoot) {
+  return CachePaths::IsInCache(path) && FileUtility::FileExists(path, target);
+}
+
+// The cache path, given either it or its data file's path.
+std::string CachePathOf(const std::string& path) {
+  const std::string stem = path.substr(0, path.size() - CachePaths::KnownExtensionOf(path).size());
+  if (Exists(path + kRecordSuffix) || !Exists(stem + kRecordSuffix)) return path;
+  // "logo.png" may be a cache path of its own, beside a "logo" that is stored as "logo.jpg".
+  const auto record = Cache::LoadFileMeta(stem + kRecordSuffix);
+  return !record || stem + record->fileExtension == path ? stem : path;
+}
+
+void Delete(const std::string& path) {
+  std::error_code error;
+  if (Exists(path)) fs::remove(Global(path), error);
+  if (error) Log::WarningFormat("Error while deleting file '{0}', because of I/O Exception.", path);
+}
+
+void Rename(const std::string& from, const std::string& to, TargetDirectory target = kRoot) {
+  if (!CachePaths::IsInCache(from) || !CachePaths::IsInCache(to) ||
+      !FileUtility::ReplaceFile(from, to, target)) {
+    throw IOException(std::make_error_code(std::errc::io_error), "Could not move " + from);
+  }
+}
+
+// The paths of the files below a cache folder, relative to the persistent data folder.
+std::vector<std::string> FilesBelow(std::string_view folder) {
+  std::vector<std::string> files;
+  if (!CachePaths::IsInCache(std::string(folder) + '/')) return files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(Global(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
+    files.push_back(folder / entry->path().lexically_relative(Global(folder)));
+  }
+  return files;
+}
+
+}  // namespace
+
+void AssetMetadata::ListFields(FieldList& fields) {
+  fields.Add("fileVersion", fileVersion);
+  fields.Add("mimeType", mimeType);
+  fields.Add("fileExtension", fileExtension);
+}
+
+bool Cache::ContainsFile(const std::string& relativePath) {
+  return Exists(CachePathOf(relativePath) + kRecordSuffix) && Exists(GetDataFilePath(relativePath));
+}
+
+bool Cache::IsCachedVersionUpToDate(const std::string& relativePath, uint32_t requiredVersion) {
+  if (!ContainsFile(relativePath)) return false;
+  const auto record = LoadFileMeta(CachePathOf(relativePath) + kRecordSuffix);
+  if (!record) {
+    Log::WarningFormat("Checking version of file {0}, but it does not exist!", relativePath);
+  } else if (record->fileVersion > requiredVersion) {
+    Log::WarningFormat(
+        "Cached resource '{0}' version is higher than required. It can cause unexpected error in "
+        "future updates.",
+        relativePath);
+  }
+  return record && record->fileVersion >= requiredVersion;
+}
+
+std::string Cache::GetDataFilePath(const std::string& relativePath) {
+  const std::string cachePath = CachePathOf(relativePath);
+  const auto record = LoadFileMeta(cachePath + kRecordSuffix);
+  return record ? cachePath + record->fileExtension : relativePath;
+}
+
+std::optional<std::string> Cache::GetCachedFilePathForUrl(std::string_view url, uint32_t version,
+                                                          bool& isUpToDate) {
+  isUpToDate = false;
+  const std::string cachePath = CachePaths::ForUrl(url);
+  const auto record = LoadFileMeta(cachePath + kRecordSuffix);
+  if (!record || !Exists(cachePath + record->fileExtension)) return std::nullopt;
+  if (record->fileVersion > version) {
+    Log::WarningFormat(
+        "Cached resource for URL '{0}' version is higher than required. It can cause unexpected "
+        "error in future updates.",
+        url);
+  }
+  isUpToDate = record->fileVersion >= version;
+  return cachePath + record->fileExtension;
+}
+
+void Cache::CreateFileMeta(const std::string& relativePath, uint32_t version,
+                           const std::string& mimeType, std::string_view fileExtension) {
+  const AssetMetadata record{version, mimeType, std::string(fileExtension)};
+  if (!Exists(relativePath) && !Exists(relativePath + record.fileExtension)) {
+    throw InvalidOperationException("Meta file cannot be created for non existing file: \"" +
+                                    relativePath + "\".");
+  }
+  const std::string recordPath = relativePath + kRecordSuffix;
+  if (!CachePaths::IsInCache(recordPath) ||
+      !FileUtility::WriteTextFile(recordPath, Json::SerializeToString(record), kRoot)) {
+    throw IOException(std::make_error_code(std::errc::io_error), "Could not write " + recordPath);
+  }
+}
+
+std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& fileMetaPath,
+                                                 TargetDirectory targetDirectory) try {
+  if (!Exists(fileMetaPath, targetDirectory)) return std::nullopt;
+  const std::string text = FileUtility::ReadTextFile(fileMetaPath, targetDirectory).value_or("");
+  const auto record = Json::DeserializeFromPropertyTree<AssetMetadata>(
+      *Serialization::Json::JsonParser::ParseCompleteJson(text));
+  if (CachePaths::KnownExtensionOf(record->fileExtension) != record->fileExtension)
+    return std::nullopt;
+  return *record;
+} catch (const std::runtime_error&) {
+  return std::nullopt;
+}
+
+std::string Cache::NewDraftPath() {
+  return Format("{0}/{1}{2}", CachePaths::kTemporaryFolder, Web::PartialFile::kNamePrefix,
+                ++engine::AppState<Drafts>().made);
+}
+
+std::string Cache::StoreFile(const std::string& draftPath, const std::string& relativePath,
+                             uint32_t version, const std::string& mimeType) {
+  const std::string_view extension = CachePaths::ExtensionFor(mimeType);
+  const std::string dataPath = relativePath + std::string(extension);
+  const auto olderRecord = LoadFileMeta(relativePath + kRecordSuffix);
+  const std::string olderPath = olderRecord ? relativePath + olderRecord->fileExtension : dataPath;
+
+  // The older file steps aside first: a kill then leaves a record without a file, which counts as
+  // not cached, or the new file under the old version, which is fetched again.
+  const std::string spare = NewDraftPath();
+  if (Exists(olderPath)) Rename(olderPath, spare);
+  try {
+    Rename(draftPath, dataPath);
+    CreateFileMeta(relativePath, version, mimeType, extension);
+  } catch (const std::exception&) {
+    Delete(dataPath);
+    if (Exists(spare)) Rename(spare, olderPath);
+    throw;
+  }
+  Delete(spare);
+  MarkAccessed(dataPath);
+  return dataPath;
+}
+
+void Cache::DeleteDrafts() {
+  for (const std::string& file : FilesBelow(CachePaths::kTemporaryFolder)) {
+    if (fs::path(file).filename().string().starts_with(Web::PartialFile::kNamePrefix)) Delete(file);
+  }
+}
+
+void Cache::DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectories) {
+  const std::string dataPath = GetDataFilePath(relativePath);
+  Delete(CachePathOf(relativePath) + kRecordSuffix);
+  Delete(dataPath);
+  if (deleteEmptyParentDirectories) RemoveEmptyParentDirectories(relativePath);
+}
+
+void Cache::MoveFile(const std::string& oldPath, const std::string& newPath,
+                     TargetDirectory targetDirectory) {
+  const auto record = LoadFileMeta(oldPath + kRecordSuffix, targetDirectory);
+  if (!record || oldPath == newPath || !Exists(oldPath + record->fileExtension, targetDirectory))
+    return;
+  try {
+    if (targetDirectory == kRoot && Exists(newPath + kRecordSuffix)) DeleteFile(newPath, false);
+    Rename(oldPath + record->fileExtension, newPath + record->fileExtension, targetDirectory);
+    Rename(oldPath + kRecordSuffix, newPath + kRecordSuffix, targetDirectory);
+  } catch (const IOException& error) {
+    Log::Warning(error.what());
+  }
+}
+
+void Cache::RemoveEmptyParentDirectories(const std::string& relativePath,
+                                         TargetDirectory targetDirectory) {
+  std::error_code error;
+  for (fs::path path = relativePath; !error && CachePaths::IsInCache(path.string() + '/');
+       path = path.parent_path()) {
+    if (FileUtility::DirectoryExists(path.string(), targetDirectory)) {
+      fs::remove(Global(path.string(), targetDirectory), error);  // Fails unless it is empty.
+    }
+  }
+}
+
+std::chrono::sys_seconds Cache::GetLastAccessTimeToFile(const std::string& relativePath,
+                                                        TargetDirectory targetDirectory) {
+  struct stat status = {};
+  if (Exists(relativePath, targetDirectory))
+    stat(Global(relativePath, targetDirectory).c_str(), &status);
+  return std::chrono::sys_seconds(std::chrono::seconds(status.st_atime));
+}
+
+void Cache::MarkAccessed(const std::string& relativePath) {
+  const timespec accessedAndModified[] = {
+      {std::chrono::system_clock::to_time_t(engine::Time::WallClock()), 0}, {0, UTIME_OMIT}};
+  if (Exists(relativePath))
+    utimensat(AT_FDCWD, Global(relativePath).c_str(), accessedAndModified, 0);
+}
+
+std::vector<std::string> Cache::GetFilesInDirectory(std::string_view relativePathToSearch) {
+  std::vector<std::string> dataFiles;
+  for (const std::string& file : FilesBelow(relativePathToSearch)) {
+    if (const auto record = file.ends_with(kRecordSuffix) ? LoadFileMeta(file) : std::nullopt) {
+      dataFiles.push_back(file.substr(0, file.rfind(kRecordSuffix)) + record->fileExtension);
+    }
+  }
+  return dataFiles;
+}
+
+}  // namespace Halvex::Assets
