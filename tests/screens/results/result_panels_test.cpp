@@ -1,0 +1,138 @@
+#include "game_services/localisation/localization_manager.h"
+#include "gameplay/data/data_holder.h"
+#include "screens/main_screen_test.h"
+#include "screens/results/challenege_progress_panel.h"
+#include "screens/results/challenge_complete_panel.h"
+#include "screens/results/level_complete_panel.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace Generic::Constants;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+class ResultsTest : public MainScreenTest {
+ protected:
+  void FinishClassic(int level) {
+    StartClassic(level);
+    player->SolveLevel();
+    player->SewAll();
+    player->WaitForScreen(Panel_LevelComplete);
+    Settle();
+  }
+
+  void FinishChallenge(int group, int level, const char* screen) {
+    StartChallenge(group, level);
+    player->SolveLevel();
+    player->WaitForScreen(screen);
+    Settle();
+  }
+
+  static std::string PrizeName(int group) {
+    const auto& groups = DataHolder::Instance().challengeLevelData.challengeLevelGroups;
+    return LocalizationManager::Instance().GetText(groups.at(group).priceCode);
+  }
+};
+
+TEST_F(ResultsTest, ALevelPaysOnceAndLeadsToTheNext) {
+  FinishClassic(3);
+  EXPECT_TRUE(Look().HasText("60%"));
+  EXPECT_FALSE(Showing<LevelCompletePanel>().awsome_image->ActiveSelf());
+
+  const driver::Point offer = Look().Button("RvEarningButton")->at;
+  Press("Next");
+  session->Tap(offer);
+  Wait(2);
+  EXPECT_THAT(Look().texts, IsSupersetOf({"50", "Level 4"}));
+  EXPECT_FALSE(Look().HasScreen(Panel_LevelComplete));
+}
+
+TEST_F(ResultsTest, AStagesLastLevelShowsTheRosetteAndLeadsToTheRoom) {
+  FinishClassic(5);
+  EXPECT_FALSE(Look().HasText("100%"));
+  EXPECT_TRUE(Showing<LevelCompletePanel>().awsome_image->ActiveSelf());
+
+  Press("RvEarningButton");
+  Wait(1);
+  EXPECT_EQ(Look().state, "Classic_meta_scene");
+  EXPECT_FALSE(Look().HasScreen(Panel_GamePlay));
+  EXPECT_TRUE(Look().HasText("250"));
+  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 2);
+}
+
+TEST_F(ResultsTest, ChallengeProgressFromHomeCanBeClosedAndNeverOffersHome) {
+  StartAtHome({{PlayerPrebs_currentLevel, 9}});
+  Press("challenege_btn");
+  Wait(4);
+  EXPECT_THAT(ButtonsOf(Panel_ChallengeProgress), UnorderedElementsAre("close_btn", "Play_challenge_btn"));
+  EXPECT_TRUE(Look().HasText("0 %"));
+  Press("close_btn");
+  EXPECT_THAT(Look().screens, ElementsAre(Panel_Home));
+}
+
+TEST_F(ResultsTest, ChallengeProgressAfterAWinCountsItAndOffersHomeLate) {
+  FinishChallenge(0, 1, Panel_ChallengeProgress);
+  const auto& panel = Showing<ChallenegeProgressPanel>();
+  EXPECT_EQ(std::ranges::count_if(panel.ticks, [](auto tick) { return tick->ActiveSelf(); }), 2);
+  EXPECT_FLOAT_EQ(panel.prize_fillImage->fillAmount, 0.4f);
+  EXPECT_TRUE(Look().HasText("40 %"));
+  EXPECT_THAT(panel.prizeText->text, testing::EndsWith(" '" + PrizeName(0) + "'"));
+  EXPECT_THAT(ButtonsOf(Panel_ChallengeProgress), ElementsAre("Play_challenge_btn"));
+
+  Press("Home_btn");
+  EXPECT_THAT(TakeCalls(), HasSubstr("challenge_level_complete_home_pressed"));
+  EXPECT_THAT(Look().screens, ElementsAre(Panel_Home));
+}
+
+TEST_F(ResultsTest, ChallengeCompleteKeepsItsPrizeThroughALanguageChange) {
+  FinishChallenge(0, 4, Panel_ChallengeComplete);
+  ASSERT_EQ(Prefs::GetInt(PlayerPrebs_ChallengeIndex), 1);
+  const std::string english = PrizeName(0);
+  LocalizationManager::Instance().ChangeLanguage(3);
+  ASSERT_NE(PrizeName(0), english);
+  EXPECT_THAT(Showing<ChallengeCompletePanel>().prize_text->text, testing::EndsWith(PrizeName(0)));
+
+  EXPECT_THAT(ButtonsOf(Panel_ChallengeComplete), ElementsAre("claim_btn"));
+  Press("claim_btn");
+  EXPECT_EQ(Look().state, "Challenge_meta_scene");
+}
+
+TEST_F(ResultsTest, ClaimingFromHomeLeavesNoHomeScreenOverTheLevel) {
+  StartAtHome({{PlayerPrebs_currentLevel, 9}});
+  Open(Panel_ChallengeComplete);
+  Press("claim_btn");
+  Settle();
+  EXPECT_EQ(Look().state, "Challenge_scene");
+  EXPECT_THAT(Look().screens, ElementsAre(Panel_GamePlay));
+}
+
+using RewardMeterTest = support::EngineTest;
+
+TEST_F(RewardMeterTest, SwingsThroughEveryBandUntilItIsStopped) {
+  GameObject::Create("Meter", nullptr, [](GameObject& root) {
+    auto& meter = root.Add<MetterReward>();
+    meter.Needle = root.AddChild("Needle");
+    meter.claimText = root.Add<RichText>();
+    meter.rightSideMaxAngle = {0, 0, -50};
+    meter.leftSideMaxAngle = {0, 0, 50};
+  });
+  MetterReward& meter = *MetterReward::instance();
+  std::vector<std::string> shown;
+  for (float time = 0; time < 4.4f; time += kFrame) {
+    RunFrames();
+    if (shown.empty() || shown.back() != meter.claimText->text) shown.push_back(meter.claimText->text);
+  }
+  EXPECT_THAT(shown, ElementsAre("250", "150", "100", "150", "250", "150", "100", "150", "250", "150", "100"));
+
+  EXPECT_EQ(meter.StopArrow(), 100);
+  RunSeconds(0.9f);
+  EXPECT_EQ(meter.currentPoint, 100);
+}
+
+}  // namespace
+}  // namespace game
