@@ -27,6 +27,8 @@ void ChallenegeProgressPanel::Init() {
   Bind(*Home_btn, [this] {
     BVSDKManager::INSTANCE()->LogEvent(Constants::EVENT_CHALLENGE_LEVEL_COMPLETE_HOME_PRESSED);
     Close();
+    // The HUD stays up between a group's levels, but has no place on the home screen.
+    LoadPanel::Instance().ClosePrefab(Constants::Panel_GamePlay);
     PurlmoorManager::Instance().LoadHome();
   });
   Home_btn->Owner().SetActive(false);

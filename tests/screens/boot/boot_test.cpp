@@ -1,21 +1,24 @@
+#include "engine/scene/scenes.h"
 #include "screens/main_screen_test.h"
 
 namespace game {
 namespace {
 
 using platform::NetworkReachability;
-using testing::Contains;
-using testing::MatchesRegex;
+using testing::IsSupersetOf;
 
 using BootTest = MainScreenTest;
 
 TEST_F(BootTest, ShowsItsProgressUntilTheMainSceneHasLoaded) {
   Launch();
-  session->RunFrames(2);
-  EXPECT_EQ(Look().scene, "Init");
-  EXPECT_THAT(Look().texts, Contains(MatchesRegex("[0-9]+ %")));
-  player->EnterGame();
-  EXPECT_EQ(Look().scene, "GamePlay");
+  const engine::Action step = [] {};
+  engine::Scenes::Register("GamePlay", [](engine::GameObject&) {}, {step, step, step});
+  std::vector<std::string> shown;
+  player->WaitUntil("the main scene", [&](const driver::View& view) {
+    shown.insert(shown.end(), view.texts.begin(), view.texts.end());
+    return view.scene == "GamePlay";
+  });
+  EXPECT_THAT(shown, IsSupersetOf({"0 %", "33 %", "66 %"}));
 }
 
 TEST_F(BootTest, StaysOnTheNoticeInThePlayersLanguageUntilThereIsANetwork) {

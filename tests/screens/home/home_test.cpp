@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "screens/home/home_panel.h"
 #include "screens/main_screen_test.h"
@@ -68,6 +69,20 @@ TEST_F(HomeTest, TheRoomScreenLeadsOnlyOnwardInTheFirstStage) {
   Press("home_btn");
   Settle();
   EXPECT_THAT(Look().screens, ElementsAre(Panel_Home));
+}
+
+TEST_F(HomeTest, ATapAnywhereSkipsAheadInAStory) {
+  const auto secondsToHome = [&](bool tap) {
+    StartAtHome({{PlayerPrebs_currentLevel, 5}});
+    LoadPanel::Instance().ClosePrefab(Panel_Home);
+    PurlmoorManager::Instance().SwitchScene(SceneEnum::Classic_meta_scene);
+    player->WaitForScreen(Panel_taptoContinuePanel);
+    const double start = engine::Time::Now();
+    if (tap) session->Tap({30, 400});
+    player->WaitForScreen(Panel_Home);
+    return engine::Time::Now() - start;
+  };
+  EXPECT_LT(secondsToHome(true), secondsToHome(false) - 1);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(ResultsTest, AStagesLastLevelShowsTheRosetteAndLeadsToTheRoom) {
   EXPECT_EQ(Look().state, "Classic_meta_scene");
   EXPECT_FALSE(Look().HasScreen(Panel_GamePlay));
   EXPECT_TRUE(Look().HasText("250"));
-  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 2);
+  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 3) << "2, and one more as the story starts";
 }
 
 TEST_F(ResultsTest, ChallengeProgressFromHomeCanBeClosedAndNeverOffersHome) {
