@@ -34,7 +34,8 @@ class MainScreensLayoutTest : public MainScreenTest {
 TEST_F(MainScreensLayoutTest, TheScreensOverTheRoomFit) {
   StartAtHome({{"Currency", "0.99999-6"}});
   Press("Setting_btn");
-  for (const char* screen : {Panel_Home, Panel_MetaRoom, Panel_taptoContinuePanel, Panel_noInternet}) {
+  for (const char* screen :
+       {Panel_Home, Panel_MetaRoom, Panel_taptoContinuePanel, Panel_noInternet}) {
     CheckScreen(screen);
   }
   engine::Prefs::SetInt(PlayerPrebs_currentLevel, 79);

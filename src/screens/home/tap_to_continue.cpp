@@ -6,9 +6,9 @@ namespace game {
 
 void TapToContinue::Init() {
   Bind(*tapToContinue, [this] {
- Close();
- RoomManager::Instance().SkipTime();
-});
+    Close();
+    RoomManager::Instance().SkipTime();
+  });
 }
 
 }  // namespace game

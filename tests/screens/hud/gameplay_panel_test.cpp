@@ -55,11 +55,13 @@ TEST_F(HudTest, HomeReportsTheStageThatWasLeftUpToTheSeventh) {
     return TakeCalls();
   };
   StartClassic(32);  // Every fourth level also has the flying offer, which must go too.
-  EXPECT_THAT(goHome(), AllOf(HasSubstr("classic_home_pressed"), HasSubstr("classic_stage_7_incomplete")));
+  EXPECT_THAT(goHome(),
+              AllOf(HasSubstr("classic_home_pressed"), HasSubstr("classic_stage_7_incomplete")));
   StartClassic(36);
   EXPECT_THAT(goHome(), AllOf(HasSubstr("classic_home_pressed"), Not(HasSubstr("incomplete"))));
   StartChallenge(6, 0);
-  EXPECT_THAT(goHome(), AllOf(HasSubstr("challenge_home_pressed"), HasSubstr("challenge_stage_7_incomplete")));
+  EXPECT_THAT(goHome(), AllOf(HasSubstr("challenge_home_pressed"),
+                              HasSubstr("challenge_stage_7_incomplete")));
   StartChallenge(7, 0);
   EXPECT_THAT(goHome(), Not(HasSubstr("incomplete")));
 }

@@ -62,14 +62,16 @@ TEST_F(ResultsTest, AStagesLastLevelShowsTheRosetteAndLeadsToTheRoom) {
   EXPECT_EQ(Look().state, "Classic_meta_scene");
   EXPECT_FALSE(Look().HasScreen(Panel_GamePlay));
   EXPECT_TRUE(Look().HasText("250"));
-  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 3) << "2, and one more as the story starts";
+  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 3)
+      << "2, and one more as the story starts";
 }
 
 TEST_F(ResultsTest, ChallengeProgressFromHomeCanBeClosedAndNeverOffersHome) {
   StartAtHome({{PlayerPrebs_currentLevel, 9}});
   Press("challenege_btn");
   Wait(4);
-  EXPECT_THAT(ButtonsOf(Panel_ChallengeProgress), UnorderedElementsAre("close_btn", "Play_challenge_btn"));
+  EXPECT_THAT(ButtonsOf(Panel_ChallengeProgress),
+              UnorderedElementsAre("close_btn", "Play_challenge_btn"));
   EXPECT_TRUE(Look().HasText("0 %"));
   Press("close_btn");
   EXPECT_THAT(Look().screens, ElementsAre(Panel_Home));
@@ -125,9 +127,11 @@ TEST_F(RewardMeterTest, SwingsThroughEveryBandUntilItIsStopped) {
   std::vector<std::string> shown;
   for (float time = 0; time < 4.4f; time += kFrame) {
     RunFrames();
-    if (shown.empty() || shown.back() != meter.claimText->text) shown.push_back(meter.claimText->text);
+    if (shown.empty() || shown.back() != meter.claimText->text)
+      shown.push_back(meter.claimText->text);
   }
-  EXPECT_THAT(shown, ElementsAre("250", "150", "100", "150", "250", "150", "100", "150", "250", "150", "100"));
+  EXPECT_THAT(shown, ElementsAre("250", "150", "100", "150", "250", "150", "100", "150", "250",
+                                 "150", "100"));
 
   EXPECT_EQ(meter.StopArrow(), 100);
   RunSeconds(0.9f);
