@@ -19,9 +19,9 @@ using namespace game;
 
 namespace {
 
-constexpr float kDialogWidth = 500;
+constexpr float kDialogWidth = 488;
 constexpr float kTopBarHeight = 88;
-constexpr Vec2 kTabSize{216, 60};
+constexpr Vec2 kTabSize{212, 60};
 constexpr Vec2 kCellSize{134, 184};
 
 /// Across the screen and out again, clear of the buttons at its top and bottom. Each place is a
@@ -46,9 +46,9 @@ GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
   // Lowered, to stay clear of the wallet and the settings.
   dialog.SetLocalPosition({0, -kTopBarHeight / 2, 0});
   screen.spoolLoad_btn =
-      AddTab(dialog, "spoolLoad_btn", -113, "Collection_Spools", screen.spool_Selected_obj);
+      AddTab(dialog, "spoolLoad_btn", -110, "Collection_Spools", screen.spool_Selected_obj);
   screen.theamLoad_btn =
-      AddTab(dialog, "theamLoad_btn", 113, "Collection_Backgrounds", screen.theam_Selected_obj);
+      AddTab(dialog, "theamLoad_btn", 110, "Collection_Backgrounds", screen.theam_Selected_obj);
   GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 30));
   screen.close_btn = AddCloseButton(dialog, "close_btn");
   // Opened from a level, the screen dims the wallet, so it brings a copy for the same spot.
@@ -75,7 +75,7 @@ void BuildCell(GameObject& root) {
   cell.itemImage_theme =
       AddImage(card, "itemImage_theme", Area::At(anchor::kTop, {0, -69}, {104, 104}), "");
 
-  const Area caption = Area::At(anchor::kBottom, {0, 34}, {116, 44});
+  const Area caption = Area::At(anchor::kBottom, {0, 35}, {118, 48});
   const Lozenge buy = AddLozenge(card, "buy_obj", caption, tone::kGreen, "", "coin");
   cell.buy_obj = buy.face;
   cell.price = Handle(buy.label);
@@ -146,7 +146,7 @@ void BuildFlyingSpoolPanel(GameObject& root) {
   offer.Flying_btn = balloon.Add<Button>();
   AddRays(balloon, "Rays", Area::Fill(-24));
   AddImage(balloon, "Bubble", Area::Fill(), "ui/winged_bubble").preserveAspect = false;
-  offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(14), "");
+  offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(10), "");
 
   offer.selection_panel = AddElement(root, "selection_panel");
   GameObject& dialog = AddDialog(*offer.selection_panel, {440, 520}, "Offer_Title");

@@ -35,7 +35,7 @@ LanguageSelectionButton& AddLanguage(GameObject& list, std::string_view name) {
 
 void BuildLanguagePanel(GameObject& root) {
   auto& panel = root.Add<LanguagePanel>();
-  GameObject& dialog = AddDialog(root, {490, 510}, "Common_Language");
+  GameObject& dialog = AddDialog(root, {484, 510}, "Common_Language");
   GameObject& list = AddElement(dialog, "Languages", Area::Fill(24, 76, 24, 30));
   auto& grid = list.Add<GridLayout>();
   grid.columns = 2;

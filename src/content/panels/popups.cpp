@@ -6,6 +6,7 @@
 #include "content/widgets/surfaces.h"
 #include "engine/core/app_state.h"
 #include "engine/storage/json_asset.h"
+#include "game_services/panels/in_game_notification.h"
 #include "game_services/panels/notify.h"
 #include "screens/popups/rate_us_script.h"
 
@@ -27,6 +28,18 @@ StarButton AddStar(GameObject& dialog, int index) {
   return {.btn = star.Add<Button>(),
           .on = AddImage(star, "on", Area::Fill(), "ui/star_on").Owner(),
           .off = AddImage(star, "off", Area::Fill(), "ui/star_off").Owner()};
+}
+
+Text& AddToastLook(GameObject& root, float y) {
+  RectTransform::Of(root).SetArea(Area::Centered({0, y}, {420, 68}));
+  AddImage(root, "Rim", Area::Fill(), "ui/pill", theme::kPaper);
+  AddImage(root, "Face", Area::Fill(3), "ui/pill", theme::kInk);
+  return AddLabel<RichText>(root, "Message", Area::Fill(26, 8, 26, 8), {26, kWhite});
+}
+
+void BuildDelayedToast(GameObject& root) {
+  root.Add<NotificationPrefab>().notificationText = AddToastLook(root, 300);
+  PopIn(root);
 }
 
 }  // namespace
@@ -54,11 +67,13 @@ void BuildRateUs(GameObject& root) {
 }
 
 void BuildNotifyPanel(GameObject& root) {
-  RectTransform::Of(root).SetArea(Area::Centered({0, 0}, {420, 68}));
-  AddImage(root, "Rim", Area::Fill(), "ui/pill", theme::kPaper);
-  AddImage(root, "Face", Area::Fill(3), "ui/pill", theme::kInk);
-  root.Add<Notify>().notifyMsg_normaltext =
-      Handle(AddLabel(root, "Message", Area::Fill(26, 8, 26, 8), {26, kWhite}));
+  root.Add<Notify>().notifyMsg_normaltext = AddToastLook(root, 0);
+}
+
+void AddInGameNotification(GameObject& scene) {
+  auto& toasts = scene.AddChild("InGameNotification").Add<InGameNotification>();
+  toasts.delayTime = 2;
+  toasts.notificationPrefab = {"NotificationPrefab", BuildDelayedToast};
 }
 
 }  // namespace content

@@ -12,4 +12,7 @@ const std::string& StoreAddress();
 void BuildRateUs(engine::GameObject& root);
 void BuildNotifyPanel(engine::GameObject& root);
 
+/// Adds the manager of the toasts that stay for a while.
+void AddInGameNotification(engine::GameObject& scene);
+
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/data/authored_data.h"
 #include "content/panels/debug_tools.h"
 #include "content/panels/main_ui.h"
+#include "content/panels/popups.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "game_services/display/hud_fps.h"
@@ -28,6 +29,7 @@ void BuildMainScene(GameObject& root) {
 
   const MainUi ui = AddMainUi(main);
   AddAudio(main, ui.settings);
+  AddInGameNotification(main);
   AddDebugPanel(main);
 
   auto& flow = main.AddChild("PurlmoorManager").Add<PurlmoorManager>();

@@ -60,6 +60,7 @@ TEST_F(DebugToolsTest, AJumpRestartsTheGameWithItsWalletLanguageAndMusic) {
   }
   Jump("15", "4");
   player->EnterGame();
+  Wait(0.5);
   EXPECT_THAT(Look().texts, testing::IsSupersetOf({"Nivel 80", "10K"}));
   EXPECT_EQ(GameObject::FindComponents<AudioPlayer>().size(), 1u);
   HoldCorner(10.1);

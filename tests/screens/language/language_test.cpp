@@ -1,6 +1,7 @@
 #include "engine/ui/inspection.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/localisation/localization_manager.h"
+#include "game_services/panels/in_game_notification.h"
 #include "game_services/panels/load_panel.h"
 #include "harness/game_test.h"
 #include "screens/language/language_panel.h"
@@ -45,6 +46,7 @@ TEST_F(LanguageTest, AChoiceChangesEveryTextAtOnceAndSurvivesARelaunchWithTheSet
   Press("musicBtn");
 
   Start();
+  Wait(0.5);
   EXPECT_TRUE(Look().HasText("Уровень 5"));
   EXPECT_FALSE(AudioManager::Instance().BgMusic->backgroundMusic->IsPlaying());
   EXPECT_TRUE(AudioManager::Instance().PlaySFX(EAudio::SFX_ButtonClick));
@@ -54,6 +56,9 @@ TEST_F(LanguageTest, AChoiceChangesEveryTextAtOnceAndSurvivesARelaunchWithTheSet
 
 TEST_F(LanguageTest, TheDialogsFitInEveryLanguage) {
   StartAtHome();
+  InGameNotification::Instance().ShowNotification("Saved");
+  Wait(0.5);
+  EXPECT_TRUE(Look().HasText("Saved"));
   LoadPanel& loader = LoadPanel::Instance();
   for (const char* name :
        {"LanguagePanel", "Collection_ui_Panel_old", "RateUs", "FlyingSpoolPanel"}) {
