@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "app/program.h"
 #include "desktop/window/window.h"
+#include "engine/audio/audio_device.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void Play(app::Options options) {
   options.engine.headless = false;
   desktop::Window window("Skeinora", options.engine.width, options.engine.height);
   app::Game game(options);
+  engine::AudioDevice::Open();
   window.Run(game.Engine());
 }
 

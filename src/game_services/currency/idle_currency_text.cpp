@@ -1,12 +1,12 @@
 // How an amount is written: for the player, and for the preference store.
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/parse_number.h"
 #include "engine/storage/prefs.h"
 #include "game_services/currency/idle_currency.h"
 
@@ -132,17 +132,9 @@ std::string FormatNumber(double number, std::string_view pattern) {
   return (number < 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T number{};
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
-  return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
-
 std::optional<IdleCurrency> ParsePair(std::string_view mantissa, std::string_view exponent) {
-  const auto value = ParseNumber<double>(mantissa);
-  const auto exp = ParseNumber<int>(exponent);
+  const auto value = engine::ParseNumber<double>(mantissa);
+  const auto exp = engine::ParseNumber<int>(exponent);
   if (!value || !exp || !std::isfinite(*value)) return std::nullopt;
   return IdleCurrency(*value, *exp);
 }

@@ -1,18 +1,18 @@
 #include "game_services/currency/serializable_decimal.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "engine/core/parse_number.h"
 
 namespace game {
 
 void SerializableDecimal::OnBeforeSerialize() { data = fmt::format("{}", value); }
 
 void SerializableDecimal::OnAfterDeserialize() {
-  const char* last = data.data() + data.size();
-  const auto [end, error] = std::from_chars(data.data(), last, value);
-  if (error != std::errc() || end != last || !std::isfinite(value)) value = 0;
+  value = engine::ParseNumber<long double>(data).value_or(0);
+  if (!std::isfinite(value)) value = 0;
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "screens/debug/debug_panel.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game_services/common/constants.h"
 #include "game_services/currency/currency_handler.h"
 #include "gameplay/data/data_holder.h"
 #include "gameplay/data/progress.h"
-#include "screens/debug/debug_input.h"
+#include "screens/debug/classic_index.h"
 
 namespace game {
 
@@ -47,8 +48,8 @@ void DebugPanel::OnPointerUpTrigger() {
 }
 
 void DebugPanel::OnSetValueButtonClicked() {
-  const std::optional<int> stage = WholeNumberIn(*input_stage);
-  const std::optional<int> level = WholeNumberIn(*input_subStage);
+  const std::optional<int> stage = ParseNumber<int>(input_stage->text);
+  const std::optional<int> level = ParseNumber<int>(input_subStage->text);
   if (!stage || !level) return;
   const int option = dropdown->Value();
   if (option == kClassicOption && !StoreClassicPosition(*stage, *level)) return;

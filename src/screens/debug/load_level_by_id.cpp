@@ -3,16 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/core/debug.h"
+#include "engine/core/parse_number.h"
 #include "gameplay/levels/level_manager.h"
-#include "screens/debug/debug_input.h"
+#include "screens/debug/classic_index.h"
 
 namespace game {
 
 using namespace engine;
 
 void LoadLevelByID::LoadLevelByIndex() {
-  const std::optional<std::int64_t> stageNumber = WholeNumberIn(*stage);
-  const std::optional<std::int64_t> levelNumber = WholeNumberIn(*level);
+  const std::optional<std::int64_t> stageNumber = ParseNumber<int>(stage->text);
+  const std::optional<std::int64_t> levelNumber = ParseNumber<int>(level->text);
   if (stageNumber && levelNumber) {
     Debug::Log(fmt::format("stage{} level {}", *stageNumber, *levelNumber));
     if (const auto index = ClassicIndexOf(*stageNumber - 1, *levelNumber - 1)) {

@@ -1,10 +1,13 @@
+#include "engine/core/asset_error.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/ui/graphics/text.h"
 #include "game_services/localisation/hindi_corrector.h"
 #include "game_services/localisation/localization_manager.h"
 #include "game_services/localisation/localization_ui_text.h"
 #include "game_services/localisation/text_wrapper.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace game {
 namespace {
@@ -110,6 +113,26 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAlsoAfterTheSceneIsLoadedAgain) {
   EXPECT_EQ(label.text, "Привет");
 }
 
+TEST_F(LocalizationTest, TheCopyFollowsTheServerAndOutlastsItsFailures) {
+  Texts().UpdateLocalizationFromSever();
+  EXPECT_EQ(Texts().GetText("General_70"), "Level");
+
+  support::LoopbackServer server;
+  server.On("/table", {.body = "Key\nGeneral_70\tPuzzle"});
+  server.On("/empty", {.body = ""});
+  const std::pair<std::string, const char*> downloads[] = {{server.Url("/table"), "Puzzle"},
+                                                           {server.Url("/missing"), "Puzzle"},
+                                                           {server.DeadUrl(), "Puzzle"},
+                                                           {server.Url("/empty"), "Level"}};
+  for (const auto& [url, text] : downloads) {
+    Texts().languages.clear();
+    Texts().UpdateLocalizationFrom(url);
+    ASSERT_TRUE(RunUntil([] { return !Texts().languages.empty(); }));
+    EXPECT_EQ(Texts().GetText("General_70"), text) << url;
+    EXPECT_THAT(*ReadFile(dataDir.Path() / kTranslationAsset), testing::HasSubstr(text));
+  }
+}
+
 TEST_F(LocalizationTest, SpacesChineseByCharacterNotByByte) {
   EXPECT_EQ(LocalizationManager::InsertSpacesInChinese("一二三四五六七八九十百千"),
             "一二三四五六 七八九十百 千");
@@ -133,6 +156,14 @@ TEST_F(LocalizationTest, ShapesDevanagari) {
     object.Add<TextWrapper>().text = "पि";
   });
   EXPECT_EQ(label.Get<Text>()->text, "िप");
+}
+
+TEST_F(LocalizationTest, ADamagedBuiltInTableIsRefusedByName) {
+  options.assets = dataDir.Path();
+  ASSERT_FALSE(WriteFileAtomically(options.assets / kTranslationAsset, "Key\nx\tonly English\n"));
+  Relaunch();
+  EXPECT_THAT(LoadTranslationAsset, testing::ThrowsMessage<AssetError>(testing::StartsWith(
+                                        "Purlmoor_Localization/Translation.txt: line 2")));
 }
 
 TEST(TranslationTable, NamesTheLineAndTheFault) {

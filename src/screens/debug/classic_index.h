@@ -3,13 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/ui/controls/input_field.h"
-
-// Reading what a developer typed.
 namespace game {
-
-/// None when the field is empty or holds anything else.
-std::optional<int> WholeNumberIn(const engine::InputField& field);
 
 /// The index of a classic level, or none beyond the authored ones. Both numbers count from 0, and a
 /// level past the end of its stage runs on into the next.
