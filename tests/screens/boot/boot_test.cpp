@@ -14,10 +14,11 @@ TEST_F(BootTest, ShowsItsProgressUntilTheMainSceneHasLoaded) {
   const engine::Action step = [] {};
   engine::Scenes::Register("GamePlay", [](engine::GameObject&) {}, {step, step, step});
   std::vector<std::string> shown;
-  player->WaitUntil("the main scene", [&](const driver::View& view) {
-    shown.insert(shown.end(), view.texts.begin(), view.texts.end());
-    return view.scene == "GamePlay";
-  });
+  for (int frame = 0; frame < 10; ++frame) {
+    session->RunFrames();
+    std::ranges::copy(Look().texts, std::back_inserter(shown));
+  }
+  EXPECT_EQ(Look().scene, "GamePlay");
   EXPECT_THAT(shown, IsSupersetOf({"0 %", "33 %", "66 %"}));
 }
 
