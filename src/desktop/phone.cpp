@@ -9,6 +9,7 @@
 #include "desktop/android/system_classes.h"
 #include "desktop/device/device_stand_ins.h"
 #include "desktop/privacy/advertising_id_stand_ins.h"
+#include "desktop/privacy/privacy_popup.h"
 #include "engine/core/app.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,7 @@ Phone::Phone(DeviceProfile profile, Mode mode)
   InstallContainers(*handset_);
   InstallSystemClasses(*handset_);
   InstallAdvertisingId(*handset_);
+  InstallPrivacyPopup(*handset_);
   InstallFirebase(*handset_);
   InstallGameAnalytics(*handset_);
   InstallAttribution(*handset_);
@@ -44,5 +46,7 @@ void Phone::SetNetwork(platform::NetworkReachability network) {
 void Phone::DeliverPush(std::string messageJson) {
   DeliverPushMessage(*handset_, std::move(messageJson));
 }
+
+void Phone::RenewPushToken(std::string token) { DeliverPushToken(*handset_, std::move(token)); }
 
 }  // namespace desktop

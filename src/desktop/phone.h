@@ -35,6 +35,8 @@ class Phone {
   void SetNetwork(platform::NetworkReachability network);
   /// Delivers a push message, given as JSON text.
   void DeliverPush(std::string messageJson);
+  /// Delivers a new push token, as the push service does from time to time.
+  void RenewPushToken(std::string token);
 
  private:
   std::shared_ptr<Handset> handset_;

@@ -61,7 +61,7 @@ void InstallMessaging(Handset& handset) {
       .Accept({"clearNotifications", "manualRegisterNotification"})
       .Method("fetchToken", [&handset] {
         if (const auto token = handset.Profile().pushToken) {
-          SendToMessagingObject(handset, "OnTokenFetchSucceeded", *token);
+          DeliverPushToken(handset, *token);
         } else {
           SendToMessagingObject(handset, "OnTokenFetchFailed", "This device has no push token");
         }
@@ -81,6 +81,10 @@ void InstallFirebase(Handset& handset) {
 
 void DeliverPushMessage(Handset& handset, std::string messageJson) {
   SendToMessagingObject(handset, "OnMessageReceived", std::move(messageJson));
+}
+
+void DeliverPushToken(Handset& handset, std::string token) {
+  SendToMessagingObject(handset, "OnTokenFetchSucceeded", std::move(token));
 }
 
 }  // namespace desktop

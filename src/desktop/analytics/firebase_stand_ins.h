@@ -12,5 +12,6 @@ void InstallFirebase(Handset& handset);
 
 /// Hands a push message, as JSON text, to the running app.
 void DeliverPushMessage(Handset& handset, std::string messageJson);
+void DeliverPushToken(Handset& handset, std::string token);
 
 }  // namespace desktop

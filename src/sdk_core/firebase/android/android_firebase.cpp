@@ -1,0 +1,102 @@
+#include "sdk_core/firebase/android/android_firebase.h"
+
+#include <array>
+
+#include "engine/storage/prefs.h"
+#include "platform/java/java_members.h"
+#include "sdk_core/firebase/android/consent_check.h"
+#include "sdk_core/runtime/container/core.h"
+
+namespace Halvex::Firebase::Android {
+namespace {
+
+using platform::JavaObject;
+
+JavaObject ToBundle(const platform::EventParameters& parameters) {
+  // In the order of EventValue's alternatives.
+  static constexpr std::array kSetters{"putString", "putBoolean", "putInt",   "putLong",
+                                       "putFloat",  "putDouble",  "putString"};
+  static_assert(kSetters.size() == std::variant_size_v<platform::EventValue>);
+
+  const JavaObject bundle = platform::JavaClass("android.os.Bundle").New();
+  for (const auto& [key, value] : parameters) {
+    const auto javaValue = std::visit([](const auto& v) { return platform::JavaValue(v); }, value);
+    bundle.Call(kSetters[value.index()], key, javaValue);
+  }
+  return bundle;
+}
+
+void AppInstanceIdReceived(std::string id) {
+  if (const auto service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
+}
+
+}  // namespace
+
+void AndroidFirebase::Initialize() {
+  if (isInitialized_) return;
+  platform::JavaProxy listener("com.tenvora.sdk.firebase.core.EngineProxyListener");
+  listener.OnMainThread("AppInstanceIdReceived", session_, &AppInstanceIdReceived);
+  const auto analytics = javaClass_.Open().CallStatic<JavaObject>("getInstance");
+  analytics.Call("setEngineProxyListener", listener);
+  analytics.Call("getAppInstanceId");
+
+  if (Core::IsInitialized()) {
+    CheckConsent();
+  } else {
+    Core::InitializationSucceeded().Add(session_, [this] {
+      Core::InitializationSucceeded().Remove(session_);
+      CheckConsent();
+    });
+  }
+  isInitialized_ = true;
+}
+
+void AndroidFirebase::Deinitialize() {
+  isInitialized_ = false;
+  session_.RenewLifetime();
+  javaClass_.Release();
+}
+
+void AndroidFirebase::CheckConsent() {
+  CheckAnalyticsConsent(session_, [this](bool enabled) { SetConsent(enabled); });
+}
+
+void AndroidFirebase::LogEvent(const std::string& eventName) {
+  javaClass_.CallStatic("logEvent", eventName);
+}
+
+void AndroidFirebase::LogEvent(const std::string& eventName,
+                               const platform::EventParameters& parameters) {
+  javaClass_.CallStatic("logEvent", eventName, ToBundle(parameters));
+}
+
+void AndroidFirebase::LogEventOnce(const std::string& eventName) {
+  const std::string marker = "event_" + eventName + "_tracked";
+  if (engine::Prefs::GetInt(marker) != 0) return;
+  // A call that is going to be dropped must not use up the one chance.
+  if (isInitialized_) engine::Prefs::SetInt(marker, 1);
+  LogEvent(eventName);
+}
+
+void AndroidFirebase::SetConsent(bool hasConsent) { javaClass_.CallStatic("setConsent", hasConsent); }
+
+void AndroidFirebase::SetUserId(const std::string& userID) {
+  javaClass_.CallStatic("setUserId", userID);
+}
+
+void AndroidFirebase::SetUserPropertyString(const std::string& name,
+                                            const std::string& propertyString) {
+  javaClass_.CallStatic("setUserProperty", name, propertyString);
+}
+
+std::string AndroidFirebase::AppInstanceId() const {
+  const std::lock_guard lock(mutex_);
+  return appInstanceId_;
+}
+
+void AndroidFirebase::SetAppInstanceId(const std::string& id) {
+  const std::lock_guard lock(mutex_);
+  appInstanceId_ = id;
+}
+
+}  // namespace Halvex::Firebase::Android

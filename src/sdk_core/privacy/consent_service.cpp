@@ -1,0 +1,220 @@
+#include "sdk_core/privacy/consent_service.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sdk_core/privacy/views/i_consent_view.h"
+#include "sdk_core/runtime/container/core.h"
+#include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/types/reflection_utility.h"
+
+namespace Halvex::Privacy {
+namespace {
+
+using engine::Task;
+
+constexpr char kService[] = "ConsentService";
+constexpr char kNode[] = "ConsentConfigNode";
+constexpr char kAsk[] = "AskForConsentAsync";
+
+constexpr std::array ConsentPriority{ConsentType::PrivacyPolicy, ConsentType::Analytics,
+                                     ConsentType::Profiling, ConsentType::Over16YearsOld,
+                                     ConsentType::AdvertisingIdentifier};
+
+std::ptrdiff_t PriorityIndex(ConsentType mask) {
+  return std::ranges::find_if(ConsentPriority, [&](ConsentType type) { return Meets(mask, type); }) -
+         ConsentPriority.begin();
+}
+
+const Type* ResolveView(const std::string& name) {
+  if (name.empty()) return nullptr;
+  const Type* type = ReflectionUtility::GetTypeIncludingFormerNames(name);
+  if (!type) {
+    Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", kService, name, kNode);
+  }
+  return type;
+}
+
+std::shared_ptr<IConsentView> CreateView(const Type& type) {
+  auto view = ReflectionUtility::CreateInstance(&type).As<IConsentView>();
+  if (!view) throw InvalidCastException(type.FullName() + " is not a consent view.");
+  return view;
+}
+
+std::string Summary(const ConsentViewResult& result) {
+  if (result.Error) return Format("an error: '{0}'.", *result.Error);
+  std::string lines;
+  for (const auto [type, status] : result.ConsentsStates) {
+    lines += Format("\n{0} : {1}", type, status);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void ConsentService::OnInitialize() {
+  configNode_ =
+      Core::Config()->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
+  if (!Core::Config()->GetTree(ConsentConfigNode::kKey)) {
+    Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", kNode, kService);
+    return;
+  }
+  consentStatusController_ =
+      std::make_unique<ConsentStatusController>(configNode_->consentStatusDataTypeName);
+  consentStatusController_->ConsentStatusChanged.Add(
+      *this,
+      [this](ConsentType type, ConsentStatus status) { consentStatusChanged_.Raise(type, status); });
+  CreateViewsInfos();
+  AskForConsentAutomatically().Detach();
+}
+
+void ConsentService::OnDeinitialize() {
+  consentViewsInfo_.clear();
+  supportedConsentTypes_ = ConsentType::None;
+  if (consentStatusController_) consentStatusController_->ConsentStatusChanged.Remove(*this);
+}
+
+void ConsentService::CreateViewsInfos() {
+  std::map<std::string, ConsentViewInfo> byName;
+  const auto infoFor = [&](const std::string& name) -> ConsentViewInfo& {
+    const auto [at, isNew] = byName.try_emplace(name);
+    if (isNew) at->second.consentViewType = ResolveView(name);
+    return at->second;
+  };
+
+  if (const auto& rows = configNode_->consentTypeViewConfigurations) {
+    for (const auto& row : *rows) infoFor(row.consentViewTypeName).consentType |= row.consentType;
+  }
+  for (const auto& [name, info] : byName) {
+    if (!info.consentViewType) continue;
+    consentViewsInfo_.push_back(info);
+    supportedConsentTypes_ |= info.consentType;
+  }
+  std::ranges::sort(consentViewsInfo_, {},
+                    [](const ConsentViewInfo& info) { return PriorityIndex(info.consentType); });
+  consentConfigurationView_ = infoFor(configNode_->consentManagementViewTypeName).consentViewType;
+}
+
+ConsentStatus ConsentService::GetConsentStatus(ConsentType consentType) const {
+  if (std::ranges::count(ConsentPriority, consentType) == 0) {
+    Log::WarningFormat(
+        "{0} {1} invalid '{2}'. {1} method does not support '{2}' parameter in form of bitmask.",
+        kService, "GetConsentStatus", "consentType");
+    return ConsentStatus::Unknown;
+  }
+  return consentStatusController_ ? consentStatusController_->GetConsentStatus(consentType)
+                                  : ConsentStatus::Unknown;
+}
+
+void ConsentService::SetConsentStatus(ConsentType consentType, ConsentStatus status) {
+  if (!consentStatusController_) return;
+  for (const ConsentType type : SingleTypesIn(consentType)) {
+    consentStatusController_->SetConsentStatus(type, status);
+  }
+}
+
+ConsentType ConsentService::AutomaticTypes() const {
+  const auto& rows = configNode_->consentTypeViewConfigurations;
+  if (!rows) return ConsentType::All;
+  ConsentType types = ConsentType::None;
+  for (const ConsentTypeViewConfiguration& row : *rows) {
+    if (row.askForConsentAutomatically && !row.consentViewTypeName.empty()) types |= row.consentType;
+  }
+  return types;
+}
+
+Task<> ConsentService::AskForConsentAutomatically() {
+  Log::InfoFormat("{0} {1}", kService, "AskForConsentAutomatically");
+  const ConsentType automatic = AutomaticTypes();
+  co_await consentStatusController_->WaitForInitialization();
+
+  ConsentType undecided = ConsentType::None;
+  for (const ConsentState& state : GetConsentStatuses(automatic)) {
+    if (state.status == ConsentStatus::Unknown) undecided |= state.type;
+  }
+  if (undecided != ConsentType::None) co_await AskForConsentAsync(undecided);
+}
+
+Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentType) {
+  const ConsentType unsupported = Without(consentType, supportedConsentTypes_);
+  if (unsupported != ConsentType::None) {
+    Log::ErrorFormat(
+        "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. "
+        "Configure consent views for missing types in '{4}'.",
+        kService, kAsk, unsupported, supportedConsentTypes_, kNode);
+    co_return ConsentViewResult("Unable to ask for consent. Unsupported consent type.");
+  }
+  if (consentStatusController_) co_await consentStatusController_->WaitForInitialization();
+
+  const Statuses previous = GetConsentStatuses();
+  // A copy, because the service may be deinitialised while a view is open.
+  const std::vector<ConsentViewInfo> views = consentViewsInfo_;
+  std::vector<ConsentState> gathered;
+  for (const ConsentViewInfo& info : views) {
+    if (!Meets(info.consentType, consentType)) continue;
+    const ConsentViewResult result = co_await AskThrough(info, consentType);
+    if (result.Error) co_return result;
+    gathered.insert(gathered.end(), result.ConsentsStates.begin(), result.ConsentsStates.end());
+  }
+  ApplyConsentStatusChange(previous, gathered);
+  co_return ConsentViewResult(gathered);
+}
+
+Task<ConsentViewResult> ConsentService::AskThrough(ConsentViewInfo info, ConsentType asked) {
+  const std::string_view viewName = info.consentViewType->Name();
+  Log::InfoFormat("{0} {1} for type {2} using view {3}.", kService, kAsk, info.consentType, viewName);
+  const auto view = CreateView(*info.consentViewType);
+  if (Without(info.consentType, view->SupportedConsentTypes()) != ConsentType::None) {
+    Log::ErrorFormat(
+        "{0} {1} '{2}' does not support consent types '{3}'. Asking for consent type '{4}' failed. "
+        "Fix configuration in '{5}'.",
+        kService, kAsk, viewName, Without(asked, view->SupportedConsentTypes()), asked, kNode);
+    co_return ConsentViewResult("Configuration error. Invalid consent type for view.");
+  }
+  const Task<ConsentViewResult> shown = view->Show(GetConsentStatuses(info.consentType));
+  const ConsentViewResult result = co_await shown;
+  Log::InfoFormat("{0} {1} for type {2} using view {3}. Result is {4}", kService, kAsk,
+                  info.consentType, viewName, Summary(result));
+  co_return result;
+}
+
+Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync() {
+  if (!consentConfigurationView_) {
+    co_return ConsentViewResult("Configuration consent view is not configured.");
+  }
+  const Statuses previous = GetConsentStatuses();
+  const auto view = CreateView(*consentConfigurationView_);
+  const Task<ConsentViewResult> shown = view->Show(GetConsentStatuses(ConsentType::All));
+  const ConsentViewResult result = co_await shown;
+  if (!result.Error) ApplyConsentStatusChange(previous, result.ConsentsStates);
+  co_return result;
+}
+
+void ConsentService::ApplyConsentStatusChange(const Statuses& previous,
+                                              const std::vector<ConsentState>& states) {
+  bool changed = false;
+  for (const auto [type, status] : states) {
+    const ConsentStatus before = previous.at(type);
+    if (status == before) continue;
+    Log::InfoFormat("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", kService,
+                    "ApplyConsentStatusChange", type, before, status);
+    consentStatusController_->SetConsentStatus(type, status);
+    consentStatusChanged_.Raise(type, status);
+    changed = true;
+  }
+  if (changed) consentStatusController_->SaveConsentStatuses().Detach();
+}
+
+ConsentService::Statuses ConsentService::GetConsentStatuses() const {
+  Statuses statuses;
+  for (const auto [type, status] : GetConsentStatuses(ConsentType::All)) statuses[type] = status;
+  return statuses;
+}
+
+std::vector<ConsentState> ConsentService::GetConsentStatuses(ConsentType mask) const {
+  std::vector<ConsentState> states;
+  for (const ConsentType type : SingleTypesIn(mask)) states.push_back({type, GetConsentStatus(type)});
+  return states;
+}
+
+}  // namespace Halvex::Privacy

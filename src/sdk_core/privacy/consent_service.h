@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "sdk_core/privacy/consent/i_consent_service.h"
+#include "sdk_core/privacy/consent_config_node.h"
+#include "sdk_core/privacy/storage/consent_status_controller.h"
+#include "sdk_core/runtime/types/type.h"
+
+namespace Halvex::Privacy {
+
+/// Once initialised, it asks by itself for every automatic type that is still Unknown. Without its
+/// configuration node, every status is Unknown and every ask is an error.
+class ConsentService : public CoreService, public IConsentService {
+ public:
+  engine::Event<ConsentType, ConsentStatus>& ConsentStatusChanged() override {
+    return consentStatusChanged_;
+  }
+  ConsentStatus GetConsentStatus(ConsentType consentType) const override;
+  void SetConsentStatus(ConsentType consentType, ConsentStatus status) override;
+  engine::Task<ConsentViewResult> AskForConsentAsync(ConsentType consentType) override;
+  engine::Task<ConsentViewResult> OpenConsentManagementAsync() override;
+
+ private:
+  struct ConsentViewInfo {
+    const Type* consentViewType = nullptr;
+    /// All the types that are configured for the view.
+    ConsentType consentType = ConsentType::None;
+  };
+  using Statuses = std::map<ConsentType, ConsentStatus>;
+
+  void OnInitialize() override;
+  void OnDeinitialize() override;
+
+  void CreateViewsInfos();
+  ConsentType AutomaticTypes() const;
+  engine::Task<> AskForConsentAutomatically();
+  engine::Task<ConsentViewResult> AskThrough(ConsentViewInfo info, ConsentType asked);
+  void ApplyConsentStatusChange(const Statuses& previous, const std::vector<ConsentState>& states);
+
+  Statuses GetConsentStatuses() const;
+  std::vector<ConsentState> GetConsentStatuses(ConsentType mask) const;
+
+  std::shared_ptr<ConsentConfigNode> configNode_;
+  std::unique_ptr<ConsentStatusController> consentStatusController_;
+  /// In the order in which they are shown.
+  std::vector<ConsentViewInfo> consentViewsInfo_;
+  ConsentType supportedConsentTypes_ = ConsentType::None;
+  const Type* consentConfigurationView_ = nullptr;
+  engine::Event<ConsentType, ConsentStatus> consentStatusChanged_;
+};
+
+}  // namespace Halvex::Privacy
