@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/main_thread.h"
 #include "platform/java/java.h"
 
 namespace platform {
@@ -84,6 +85,23 @@ class JavaProxy : public JavaObject {
   JavaProxy& On(std::string_view method, Body body) {
     static_cast<JavaMembers&>(Peer()).Method(method, std::move(body));
     return *this;
+  }
+
+  /// A method whose body runs on the main thread, at the start of the next frame, unless the owner
+  /// has ended by then.
+  template <class Body>
+  JavaProxy& OnMainThread(std::string_view method, const engine::Lifetime& owner, Body body) {
+    return On(method, HandedOver(owner.Watch(), std::function(std::move(body))));
+  }
+
+ private:
+  template <class... Params>
+  static auto HandedOver(engine::Lifetime::Token owner, std::function<void(Params...)> body) {
+    return [owner, body](std::decay_t<Params>... arguments) {
+      engine::MainThread::Post([=] {
+        if (owner.IsAlive()) body(arguments...);
+      });
+    };
   }
 };
 

@@ -44,10 +44,13 @@ bool FirebaseCloudMessagingConfigNode::ImportFromPlist(const StringMap& androidP
   }
   const std::string& text = android.empty() ? ios : android;
   if (text.empty()) return true;
-  const std::optional<bool> value = ParseBool(text);
-  if (!value) Log::ErrorFormat("{0} value '{1}' of '{2}' is not a boolean.", kNode, text, kSetting);
-  pushManual = value.value_or(pushManual);
-  return value.has_value();
+  bool value = false;
+  if (!ScalarText::Read(text, value)) {
+    Log::ErrorFormat("{0} value '{1}' of '{2}' is not a boolean.", kNode, text, kSetting);
+    return false;
+  }
+  pushManual = value;
+  return true;
 }
 
 }  // namespace Halvex::Firebase

@@ -14,10 +14,10 @@ EnumDescription Describe(RemoteConfigEditorMode);
 
 class FirebaseRemoteConfigConfigNode : public ConfigNode {
  public:
-  static constexpr char kKey[] = "core_firebaseRemoteConfig";
-  static constexpr char kDefaultName[] = "Firebase Remote Config Config Node";
+  static constexpr std::string_view kKey = "core_firebaseRemoteConfig";
+  static constexpr std::string_view kDefaultName = "Firebase Remote Config Config Node";
 
-  std::string Key() const override { return kKey; }
+  std::string_view Key() const override { return kKey; }
   void ListFields(FieldList& fields) override;
 
   // For an editor, and for bridges of platforms other than Android.
@@ -32,9 +32,9 @@ class FirebaseRemoteConfigConfigNode : public ConfigNode {
 
 class FirebaseCloudMessagingConfigNode : public ConfigNode {
  public:
-  static constexpr char kDefaultName[] = "Firebase Cloud Messaging Config Node";
+  static constexpr std::string_view kDefaultName = "Firebase Cloud Messaging Config Node";
 
-  std::string Key() const override { return "firebase"; }
+  std::string_view Key() const override { return "firebase"; }
   void ListFields(FieldList& fields) override;
 
   /// Takes "push_manual" from the two platforms' settings. False, with an error, when they

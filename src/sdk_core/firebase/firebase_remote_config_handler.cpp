@@ -3,6 +3,7 @@
 #include "sdk_core/firebase/firebase_config_nodes.h"
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
+#include "sdk_core/runtime/container/core_config_nodes.h"
 #include "sdk_core/runtime/logging/log.h"
 
 namespace Halvex::Firebase {
@@ -12,24 +13,13 @@ constexpr char kEmptyKeyMessage[] =
     "Core remote config key is empty in Firebase Remote Config Config Node. Cannot download remote "
     "diff.";
 
-/// A patch is outside text: a bad one must not keep the services from starting.
-void ApplyRemotePatch(const std::string& text) {
-  try {
-    if (!text.empty()) ConfigTools::ApplyPatch(text, /*permanent=*/true);
-    Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
-  } catch (const std::exception& error) {
-    Log::ErrorFormat("Cannot apply remote diff from Firebase Remote Config. {0}", error);
-  }
-}
-
 }  // namespace
 
 void FirebaseRemoteConfigHandler::Initialize(engine::Action configDownloadedCallback) {
   using Node = FirebaseRemoteConfigConfigNode;
   coreConfigPatchingCompletedCallback_ = std::move(configDownloadedCallback);
-  coreDiffKey_ = Core::Config()->GetDeserializedPropertyTree<Node>(Node::kKey)->coreDiffKey;
-  const bool waits = Core::Config()
-                         ->GetDeserializedPropertyTree<ServicesFacadeConfigNode>("servicesFacade")
+  coreDiffKey_ = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey)->coreDiffKey;
+  const bool waits = Core::Config().GetDeserializedPropertyTree<ServicesFacadeConfigNode>(ServicesFacadeConfigNode::kKey)
                          ->waitForRemoteConfig;
 
   if (coreDiffKey_.empty()) {
@@ -69,7 +59,8 @@ void FirebaseRemoteConfigHandler::Fetch() {
 void FirebaseRemoteConfigHandler::OnLoadingSucceeded(const StringMap& remoteConfig) {
   Unsubscribe();
   if (const auto diff = remoteConfig.find(coreDiffKey_); diff != remoteConfig.end()) {
-    ApplyRemotePatch(diff->second);
+    if (!diff->second.empty()) Config::ConfigTools::ApplyPatch(diff->second, /*permanent=*/true);
+    Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
   } else {
     Log::Warning(
         "Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: " +

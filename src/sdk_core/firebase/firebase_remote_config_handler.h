@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sdk_core/firebase/bridges/firebase_bridges.h"
-#include "sdk_core/runtime/config/remote_config_handler.h"
+#include "sdk_core/runtime/services/remote_config_handler.h"
 
 namespace Halvex::Firebase {
 

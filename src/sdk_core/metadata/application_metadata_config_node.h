@@ -17,12 +17,12 @@ struct LocalizedPrivacyPolicyUrls {
 
 class ApplicationMetadataConfigNode : public ConfigNode, public IVersionedConfigNode {
  public:
-  static constexpr char kKey[] = "core_applicationMetadata";
-  static constexpr char kDefaultName[] = "Application Metadata Config Node";
-  static constexpr char kAttributionReportEndpoint[] = "http://127.0.0.1:8480/attribution/v2";
-  static constexpr char kFormerAttributionReportEndpoint[] = "http://127.0.0.1:8480/attribution";
+  static constexpr std::string_view kKey = "core_applicationMetadata";
+  static constexpr std::string_view kDefaultName = "Application Metadata Config Node";
+  static constexpr char kAttributionReportEndpoint[] = "http://127.0.0.1:8642/attribution/v2";
+  static constexpr char kFormerAttributionReportEndpoint[] = "http://127.0.0.1:8642/attribution";
 
-  std::string Key() const override { return kKey; }
+  std::string_view Key() const override { return kKey; }
   void ListFields(FieldList& fields) override;
   /// Moves a node that still names the former report endpoint to the current one.
   bool UpgradeVersion() override;

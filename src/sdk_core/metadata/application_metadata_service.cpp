@@ -19,7 +19,7 @@ std::string ApplicationMetadataService::GetTermsOfServiceUrl(bool shouldGetMobil
 
 void ApplicationMetadataService::OnInitialize() {
   engineApplicationIdentifier_ = platform::Get<platform::Device>().ApplicationIdentifier();
-  configNode_ = Core::Config()->GetDeserializedPropertyTree<ApplicationMetadataConfigNode>(
+  configNode_ = Core::Config().GetDeserializedPropertyTree<ApplicationMetadataConfigNode>(
       ApplicationMetadataConfigNode::kKey);
 }
 

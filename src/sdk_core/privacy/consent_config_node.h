@@ -24,10 +24,10 @@ struct ConsentTypeViewConfiguration {
 
 class ConsentConfigNode : public ConfigNode {
  public:
-  static constexpr char kKey[] = "consent";
-  static constexpr char kDefaultName[] = "Consent Config Node";
+  static constexpr std::string_view kKey = "consent";
+  static constexpr std::string_view kDefaultName = "Consent Config Node";
 
-  std::string Key() const override { return kKey; }
+  std::string_view Key() const override { return kKey; }
   void ListFields(FieldList& fields) override {
     fields.Add("consentTypeViewConfigurations", consentTypeViewConfigurations);
     fields.Add("consentManagementViewTypeName", consentManagementViewTypeName);

@@ -54,8 +54,8 @@ std::string Summary(const ConsentViewResult& result) {
 
 void ConsentService::OnInitialize() {
   configNode_ =
-      Core::Config()->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
-  if (!Core::Config()->GetTree(ConsentConfigNode::kKey)) {
+      Core::Config().GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
+  if (!Core::Config().ContainsPropertyTreeKey(ConsentConfigNode::kKey)) {
     Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", kNode, kService);
     return;
   }

@@ -27,7 +27,7 @@ JavaObject ToBundle(const platform::EventParameters& parameters) {
 }
 
 void AppInstanceIdReceived(std::string id) {
-  if (const auto service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
+  if (auto* service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "sdk_core/firebase/android/android_firebase_messaging_service.h"
 #include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/utility/identifiers.h"
 
 namespace Halvex::Firebase::Android {
 namespace {

@@ -9,7 +9,7 @@ using Privacy::ConsentStatus;
 using Privacy::ConsentType;
 
 void CheckAnalyticsConsent(const engine::Lifetime& owner, std::function<void(bool)> setEnabled) {
-  const auto consent = Core::GetService<Privacy::IConsentService>();
+  auto* consent = Core::GetService<Privacy::IConsentService>();
   if (!consent) return;
   const ConsentStatus now = consent->GetConsentStatus(ConsentType::Analytics);
   if (now != ConsentStatus::Unknown) return setEnabled(now == ConsentStatus::Granted);

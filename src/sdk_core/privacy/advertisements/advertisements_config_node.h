@@ -2,15 +2,16 @@
 
 #include "sdk_core/privacy/advertisements/advertising_identifier_status.h"
 #include "sdk_core/runtime/config/config_node.h"
+#include "sdk_core/runtime/utility/identifiers.h"
 
 namespace Halvex::Advertisements {
 
 /// What an editor would simulate. Nothing reads it on a device.
 class AdvertisementsConfigNode : public ConfigNode {
  public:
-  static constexpr char kDefaultName[] = "Advertisements Config Node";
+  static constexpr std::string_view kDefaultName = "Advertisements Config Node";
 
-  std::string Key() const override { return "ads"; }
+  std::string_view Key() const override { return "ads"; }
   void ListFields(FieldList& fields) override {
     fields.Add("editorAdvertisementIdentifierStatus", editorAdvertisementIdentifierStatus);
     ConfigNode::ListFields(fields);

@@ -4,15 +4,16 @@
 
 #include "sdk_core/privacy/consent/consent_types.h"
 #include "sdk_core/runtime/config/config_node.h"
+#include "sdk_core/runtime/utility/identifiers.h"
 
 namespace Halvex::AdvertisingId {
 
 /// What an editor would simulate. Nothing reads it on a device.
 class AdvertisingIdConfigNode : public ConfigNode {
  public:
-  static constexpr char kDefaultName[] = "Advertising ID Config Node";
+  static constexpr std::string_view kDefaultName = "Advertising ID Config Node";
 
-  std::string Key() const override { return "advertising_id"; }
+  std::string_view Key() const override { return "advertising_id"; }
   void ListFields(FieldList& fields) override {
     fields.Add("maskAdvertisingIdConsentValueWhenNotRequired",
                maskAdvertisingIdConsentValueWhenNotRequired);

@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/type_name.h"
 #include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/utility/identifiers.h"
 
 namespace Halvex::AdvertisingId {
 

@@ -4,6 +4,7 @@
 #include "platform/java/java_members.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/utility/identifiers.h"
 
 namespace Halvex::AdvertisingId {
 
@@ -28,7 +29,7 @@ class AndroidAdvertisingIdNativeProxy : public platform::JavaProxy {
         .ConsentStatus = isLimitAdTrackingEnabled ? ConsentStatus::Denied : ConsentStatus::Granted,
         .ErrorMessage = errorMessage};
     engine::MainThread::Post([info] {
-      if (const auto service = Core::GetService<AndroidAdvertisingIdService>()) {
+      if (auto* service = Core::GetService<AndroidAdvertisingIdService>()) {
         service->OnAdvertisingIdInfoReceived(info);
       }
     });

@@ -17,7 +17,7 @@ ConsentStatusController::ConsentStatusController(const std::string& consentStatu
         "{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
         "ConsentStatusController", consentStatusDataTypeName, "ConsentConfigNode");
   }
-  if (const auto advertisingId = Core::GetService<IAdvertisingIdService>()) {
+  if (auto* advertisingId = Core::GetService<IAdvertisingIdService>()) {
     advertisingId->ConsentStatusChanged().Add(*this, [this](ConsentStatus status) {
       ConsentStatusChanged.Raise(ConsentType::AdvertisingIdentifier, status);
     });
@@ -25,7 +25,7 @@ ConsentStatusController::ConsentStatusController(const std::string& consentStatu
 }
 
 engine::Task<> ConsentStatusController::WaitForInitialization() {
-  if (const auto advertisingId = Core::GetService<IAdvertisingIdService>()) {
+  if (auto* advertisingId = Core::GetService<IAdvertisingIdService>()) {
     co_await advertisingId->GetAdvertisingIdInfoAsync();
   }
   if (consentStatusData_) co_await consentStatusData_->WaitForInitialization();
@@ -33,7 +33,7 @@ engine::Task<> ConsentStatusController::WaitForInitialization() {
 
 ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type) const {
   if (type == ConsentType::AdvertisingIdentifier) {
-    const auto advertisingId = Core::GetService<IAdvertisingIdService>();
+    auto* advertisingId = Core::GetService<IAdvertisingIdService>();
     return advertisingId ? advertisingId->GetCachedConsentStatus() : ConsentStatus::Unknown;
   }
   return consentStatusData_ ? consentStatusData_->GetConsentStatus(type) : ConsentStatus::Unknown;

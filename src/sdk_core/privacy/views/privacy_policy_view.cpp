@@ -5,6 +5,7 @@
 #include "sdk_core/privacy/views/privacy_policy_view_config_node.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/logging/log.h"
+#include "sdk_core/runtime/services/optional_services.h"
 #include "sdk_core/runtime/threading/native_proxy_utility.h"
 
 namespace Halvex::Privacy {
@@ -14,15 +15,15 @@ using Native::NativeProxyUtility;
 using Node = PrivacyPolicyViewConfigNode;
 
 void ShowNativePopup() {
-  const auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
+  auto* metadata = Core::GetService<Metadata::IApplicationMetadataService>();
   const std::string ppUrl = metadata ? metadata->GetPrivacyPolicyUrl() : "";
   const std::string tosUrl = metadata ? metadata->GetTermsOfServiceUrl() : "";
-  const auto node = Core::Config()->GetDeserializedPropertyTree<Node>(Node::kKey);
+  const auto node = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey);
 
   const platform::JavaClass popup("com.tenvora.privacy.PrivacyPopup");
   popup.CallStatic("ConfigureTosAndPrivacyPolicyPopup", node->pauseEngineWhenDisplayingPopup);
 
-  const auto localization = Core::GetService<Localization::ILocalizationService>();
+  auto* localization = Core::GetService<Localization::ILocalizationService>();
   if (node->useLocalizationModule && !localization) {
     Log::Error(
         "There is no Localization module in the project. Check your Privacy Policy View Config "

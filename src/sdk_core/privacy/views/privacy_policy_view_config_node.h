@@ -9,10 +9,10 @@ namespace Halvex::Privacy {
 
 class PrivacyPolicyViewConfigNode : public ConfigNode {
  public:
-  static constexpr char kKey[] = "core.default_pp_screen";
-  static constexpr char kDefaultName[] = "Privacy Policy View Config Node";
+  static constexpr std::string_view kKey = "core.default_pp_screen";
+  static constexpr std::string_view kDefaultName = "Privacy Policy View Config Node";
 
-  std::string Key() const override { return kKey; }
+  std::string_view Key() const override { return kKey; }
   void ListFields(FieldList& fields) override;
 
   // Kept for stored configurations; the view takes its addresses from the application metadata.
