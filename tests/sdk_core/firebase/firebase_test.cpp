@@ -1,0 +1,224 @@
+#include "engine/core/main_thread.h"
+#include "engine/storage/prefs.h"
+#include "sdk_core/firebase/bridges/firebase_bridges.h"
+#include "sdk_core/firebase/firebase_config_nodes.h"
+#include "sdk_core/firebase/services/i_firebase_crashlytics_service.h"
+#include "sdk_core/firebase/services/i_firebase_messaging_service.h"
+#include "sdk_core/metadata/i_application_metadata_service.h"
+#include "sdk_core/phone_sdk_test.h"
+#include "sdk_core/runtime/base/errors.h"
+
+namespace Halvex::Firebase {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr char kPatch[] = R"({"core_applicationMetadata": {"privacyPolicyUrl": "patched"}})";
+constexpr char kWaiting[] = R"({"waitForRemoteConfig": true,
+    "remoteConfigHandlerTypeName": "Halvex.Firebase.FirebaseRemoteConfigHandler"})";
+
+class FirebaseTest : public PhoneSdkTest {
+ protected:
+  std::vector<std::string> TakeSwitches() {
+    auto calls = TakeCalls();
+    std::erase_if(calls, [](const std::string& call) {
+      return !call.starts_with("setConsent") && !call.starts_with("setCrashlytics");
+    });
+    return calls;
+  }
+
+  static std::string PolicyUrl() {
+    return Get<Metadata::IApplicationMetadataService>().GetPrivacyPolicyUrl();
+  }
+
+  IFirebaseMessagingService& ListenForMessages() {
+    auto& messaging = Get<IFirebaseMessagingService>();
+    messaging.MessageReceived().Add(lifetime, [this](auto& data) { messages.push_back(data); });
+    return messaging;
+  }
+
+  std::vector<StringMap> messages;
+};
+
+TEST_F(FirebaseTest, ConsentSwitchesAnalyticsAndCrashReports) {
+  Launch();
+  EXPECT_THAT(TakeSwitches(), IsEmpty());
+  Press("accept");
+  const auto on = UnorderedElementsAre("setConsent[true]", "setCrashlyticsCollectionEnabled[true]");
+  EXPECT_THAT(TakeSwitches(), on);
+  Launch();
+  EXPECT_THAT(TakeSwitches(), on);
+
+  engine::Prefs::SetInt("consent_status_Analytics", 2);
+  Launch();
+  EXPECT_THAT(TakeSwitches(),
+              UnorderedElementsAre("setConsent[false]", "setCrashlyticsCollectionEnabled[false]"));
+}
+
+TEST_F(FirebaseTest, EventsAndCrashKeysKeepTheirTypes) {
+  Launch();
+  auto& analytics = Get<IFirebaseService>();
+  auto& crashes = Get<IFirebaseCrashlyticsService>();
+  EXPECT_FALSE(analytics.AppInstanceId().empty());
+  TakeCalls();
+  std::thread([&] {
+    analytics.LogEvent("all", {{"n", std::monostate()}, {"i", 1}, {"l", std::int64_t{1} << 40},
+                               {"f", 0.5f}, {"d", 0.1}, {"s", "text"}, {"b", true}});
+  }).join();
+  crashes.SetCustomKey("version", "1.0");
+  crashes.LogException(InvalidOperationException("broken"));
+
+  EXPECT_THAT(
+      TakeCalls(),
+      ElementsAre(
+          R"(logEvent["all",{"n":null,"i":1,"l":1099511627776,"f":0.5,"d":0.1,"s":"text","b":true}])",
+          R"(setCustomKey["version","1.0"])",
+          R"(logException["java.lang.Exception: InvalidOperationException: broken"])"));
+}
+
+TEST_F(FirebaseTest, AOnceOnlyEventIsSentOnceAnInstallation) {
+  Load();
+  FirebaseWrapper::Firebase()->LogEventOnce("tutorial");
+  StartCore();
+  Get<IFirebaseService>().LogEventOnce("tutorial");
+  EXPECT_THAT(TakeCalls(), Contains(R"(logEvent["tutorial"])").Times(1));
+  EXPECT_EQ(engine::Prefs::GetInt("event_tutorial_tracked"), 1);
+
+  Launch();
+  Get<IFirebaseService>().LogEventOnce("tutorial");
+  EXPECT_THAT(TakeCalls(), Contains(R"(logEvent["tutorial"])").Times(0));
+}
+
+TEST_F(FirebaseTest, EachFetchRefillsTheValuesAndAFailureKeepsThem) {
+  device.remoteConfig = {{"a", "1"}, {"b", "2"}};
+  Launch();
+  auto& remote = Get<IFirebaseRemoteConfigService>();
+  EXPECT_EQ(remote.RemoteConfig(), (StringMap{{"a", "1"}, {"b", "2"}}));
+  std::vector<std::string> results;
+  remote.RemoteConfigLoadingFailed().Add(lifetime, [&] { results.push_back("failed"); });
+  remote.RemoteConfigLoadingSucceeded().Add(lifetime, [&](const StringMap&) {
+    results.push_back(engine::MainThread::IsCurrent() ? "loaded" : "loaded on the wrong thread");
+  });
+  const auto fetch = [&](std::optional<desktop::StringMap> answer) {
+    phone->SetProfile({.remoteConfig = answer});
+    remote.FetchRemoteConfig();
+    Settle();
+    return remote.RemoteConfig();
+  };
+
+  EXPECT_EQ(fetch({{{"b", "3"}}}), (StringMap{{"b", "3"}}));
+  EXPECT_EQ(fetch(std::nullopt), (StringMap{{"b", "3"}}));
+  EXPECT_THAT(fetch(desktop::StringMap{}), IsEmpty());
+  EXPECT_FALSE(remote.IsRemoteConfigLoaded());
+  EXPECT_THAT(results, ElementsAre("loaded", "failed", "loaded"));
+}
+
+TEST_F(FirebaseTest, StartUpThatWaitsForRemoteConfigAlwaysFinishes) {
+  const std::pair<std::optional<desktop::StringMap>, bool> cases[] = {
+      {std::nullopt, false},
+      {desktop::StringMap{}, false},
+      {{{{"CORE_CONFIG_DIFF", ""}}}, false},
+      {{{{"CORE_CONFIG_DIFF", R"({"core_applicationMetadata": {"priv)"}}}, false},
+      {{{{"CORE_CONFIG_DIFF", kPatch}}}, true},
+  };
+  for (const auto& [answer, patched] : cases) {
+    device.remoteConfig = answer;
+    Load();
+    Configure("servicesFacade", kWaiting);
+    Core::Initialize();
+    phone->WaitUntilIdle();
+    EXPECT_EQ(Core::FrameHost(), nullptr);
+
+    Settle();
+    ASSERT_TRUE(Core::IsInitialized());
+    EXPECT_EQ(PolicyUrl() == "patched", patched);
+    EXPECT_THAT(TakeCalls("RemoteConfigWrapper"), Contains("fetch[]").Times(1));
+  }
+}
+
+TEST_F(FirebaseTest, WithoutAPatchKeyNothingIsFetchedAndWaitingIsRefused) {
+  Load();
+  Configure("core_firebaseRemoteConfig", R"({"coreDiffKey": ""})");
+  StartCore();
+  EXPECT_TRUE(Core::IsInitialized());
+  EXPECT_THAT(TakeCalls(), Contains("fetch[]").Times(0));
+
+  Load();
+  Configure("core_firebaseRemoteConfig", R"({"coreDiffKey": ""})");
+  Configure("servicesFacade", kWaiting);
+  EXPECT_THROW(Core::Initialize(), InvalidOperationException);
+}
+
+TEST_F(FirebaseTest, AnswersThatComeAfterDeinitialisationAreDroppedAndARestartWorks) {
+  device.remoteConfig = {{"CORE_CONFIG_DIFF", kPatch}};
+  Load();
+  Core::Initialize();
+  Core::Deinitialize();
+  Settle();
+  EXPECT_FALSE(FirebaseRemoteConfigWrapper::FirebaseRemoteConfig()->IsRemoteConfigLoaded());
+
+  StartCore();
+  EXPECT_EQ(PolicyUrl(), "patched");
+  Press("accept");
+  EXPECT_EQ(TakeSwitches().size(), 2u);
+}
+
+TEST_F(FirebaseTest, TheTokenArrivesButIsNotLogged) {
+  Launch();
+  EXPECT_EQ(Get<IFirebaseMessagingService>().PushToken(), device.pushToken);
+  EXPECT_TRUE(log.Contains("OnTokenFetchSucceeded 'desk****'."));
+  EXPECT_FALSE(log.Contains(*device.pushToken));
+
+  device.pushToken.reset();
+  Launch();
+  EXPECT_EQ(Get<IFirebaseMessagingService>().PushToken(), "");
+}
+
+TEST_F(FirebaseTest, PushMessagesCarryOnlyOurOwnDataAndMalformedOnesAreDropped) {
+  Launch();
+  const auto& messaging = ListenForMessages();
+  phone->DeliverPush(R"({"data": {"tenvora.gift": 5, "tenvora.none": null, "other": "x"}})");
+  for (const char* bad : {"", "[1]", "{\"data\": ", "{}", R"({"data": "text"})", "\xff{"}) {
+    phone->DeliverPush(bad);
+  }
+  Settle();
+  EXPECT_THAT(messages, ElementsAre(StringMap{{"tenvora.gift", "5"}, {"tenvora.none", ""}}));
+  EXPECT_THAT(messaging.LastMessageData(), IsEmpty());
+}
+
+TEST_F(FirebaseTest, ALaunchMessageIsAnnouncedOnceAndOnlyWithAnId) {
+  device.launchExtras = {{"tenvora.gift", "5"}, {"other", "x"}};
+  Launch();
+  auto& messaging = ListenForMessages();
+  EXPECT_THAT(messaging.LastMessageData(), IsEmpty());
+
+  device.launchExtras->emplace("google.message_id", "m1");
+  phone->SetProfile(device);
+  messaging.FetchMessages();
+  messaging.FetchMessages();
+  EXPECT_THAT(messages, ElementsAre(StringMap{{"tenvora.gift", "5"}}));
+  EXPECT_EQ(messaging.LastMessageData(), messages.front());
+}
+
+TEST_F(FirebaseTest, ImportsManualPushOnlyWhenThePlatformsAgree) {
+  Load();
+  const struct {
+    const char *android, *ios;
+    bool imported, pushManual;
+  } cases[] = {{"TRUE", "", true, true},      {"", "true", true, true},
+               {"true", "true", true, true},  {"", "", true, false},
+               {"true", "false", false, false}, {"maybe", "", false, false}};
+  for (const auto& expected : cases) {
+    FirebaseCloudMessagingConfigNode node;
+    EXPECT_EQ(
+        node.ImportFromPlist({{"push_manual", expected.android}}, {{"push_manual", expected.ios}}),
+        expected.imported);
+    EXPECT_EQ(node.pushManual, expected.pushManual);
+  }
+}
+
+}  // namespace
+}  // namespace Halvex::Firebase
