@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/sdk.h"
 #include "content/scenes/scenes.h"
 #include "engine/scene/scenes.h"
 #include "game_services/common/constants.h"
@@ -14,6 +15,7 @@ Game::Game(const Options& options, const engine::Action& onEngineStarted)
   if (onEngineStarted) onEngineStarted();
   content::RegisterContent();
   content::CheckContent();
+  LoadSdk();
   engine::Scenes::Load(game::Generic::Constants::SceneName_init);
 }
 

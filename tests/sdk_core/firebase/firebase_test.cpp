@@ -11,6 +11,7 @@
 namespace Halvex::Firebase {
 namespace {
 
+using Texts = desktop::StringMap;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -93,7 +94,7 @@ TEST_F(FirebaseTest, AOnceOnlyEventIsSentOnceAnInstallation) {
 }
 
 TEST_F(FirebaseTest, EachFetchRefillsTheValuesAndAFailureKeepsThem) {
-  device.remoteConfig = {{"a", "1"}, {"b", "2"}};
+  device.remoteConfig = Texts{{"a", "1"}, {"b", "2"}};
   Launch();
   auto& remote = Get<IFirebaseRemoteConfigService>();
   EXPECT_EQ(remote.RemoteConfig(), (StringMap{{"a", "1"}, {"b", "2"}}));
@@ -102,27 +103,27 @@ TEST_F(FirebaseTest, EachFetchRefillsTheValuesAndAFailureKeepsThem) {
   remote.RemoteConfigLoadingSucceeded().Add(lifetime, [&](const StringMap&) {
     results.push_back(engine::MainThread::IsCurrent() ? "loaded" : "loaded on the wrong thread");
   });
-  const auto fetch = [&](std::optional<desktop::StringMap> answer) {
+  const auto fetch = [&](std::optional<Texts> answer) {
     phone->SetProfile({.remoteConfig = answer});
     remote.FetchRemoteConfig();
     Settle();
     return remote.RemoteConfig();
   };
 
-  EXPECT_EQ(fetch({{{"b", "3"}}}), (StringMap{{"b", "3"}}));
+  EXPECT_EQ(fetch(Texts{{"b", "3"}}), (StringMap{{"b", "3"}}));
   EXPECT_EQ(fetch(std::nullopt), (StringMap{{"b", "3"}}));
-  EXPECT_THAT(fetch(desktop::StringMap{}), IsEmpty());
+  EXPECT_THAT(fetch(Texts{}), IsEmpty());
   EXPECT_FALSE(remote.IsRemoteConfigLoaded());
   EXPECT_THAT(results, ElementsAre("loaded", "failed", "loaded"));
 }
 
 TEST_F(FirebaseTest, StartUpThatWaitsForRemoteConfigAlwaysFinishes) {
-  const std::pair<std::optional<desktop::StringMap>, bool> cases[] = {
+  const std::pair<std::optional<Texts>, bool> cases[] = {
       {std::nullopt, false},
-      {desktop::StringMap{}, false},
-      {{{{"CORE_CONFIG_DIFF", ""}}}, false},
-      {{{{"CORE_CONFIG_DIFF", R"({"core_applicationMetadata": {"priv)"}}}, false},
-      {{{{"CORE_CONFIG_DIFF", kPatch}}}, true},
+      {Texts{}, false},
+      {Texts{{"CORE_CONFIG_DIFF", ""}}, false},
+      {Texts{{"CORE_CONFIG_DIFF", R"({"core_applicationMetadata": {"priv)"}}, false},
+      {Texts{{"CORE_CONFIG_DIFF", kPatch}}, true},
   };
   for (const auto& [answer, patched] : cases) {
     device.remoteConfig = answer;
@@ -153,7 +154,7 @@ TEST_F(FirebaseTest, WithoutAPatchKeyNothingIsFetchedAndWaitingIsRefused) {
 }
 
 TEST_F(FirebaseTest, AnswersThatComeAfterDeinitialisationAreDroppedAndARestartWorks) {
-  device.remoteConfig = {{"CORE_CONFIG_DIFF", kPatch}};
+  device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", kPatch}};
   Load();
   Core::Initialize();
   Core::Deinitialize();
@@ -190,7 +191,7 @@ TEST_F(FirebaseTest, PushMessagesCarryOnlyOurOwnDataAndMalformedOnesAreDropped) 
 }
 
 TEST_F(FirebaseTest, ALaunchMessageIsAnnouncedOnceAndOnlyWithAnId) {
-  device.launchExtras = {{"tenvora.gift", "5"}, {"other", "x"}};
+  device.launchExtras = Texts{{"tenvora.gift", "5"}, {"other", "x"}};
   Launch();
   auto& messaging = ListenForMessages();
   EXPECT_THAT(messaging.LastMessageData(), IsEmpty());

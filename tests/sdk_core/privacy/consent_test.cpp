@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/scene/game_object.h"
 #include "engine/storage/prefs.h"
 #include "sdk_core/phone_sdk_test.h"
 #include "sdk_core/privacy/consent/i_consent_service.h"

@@ -1,0 +1,22 @@
+#include "app/sdk.h"
+
+#include "sdk_core/firebase/register_types.h"
+#include "sdk_core/metadata/register_types.h"
+#include "sdk_core/metadata/system_locale_provider.h"
+#include "sdk_core/privacy/register_types.h"
+#include "sdk_core/runtime/container/core.h"
+#include "sdk_core/runtime/register_types.h"
+
+namespace app {
+
+void LoadSdk() {
+  Halvex::RegisterTypes();
+  Halvex::Metadata::RegisterTypes();
+  Halvex::Privacy::RegisterTypes();
+  Halvex::Firebase::RegisterTypes();
+
+  Halvex::Metadata::SystemLocaleProvider::Initialize();
+  Halvex::Core::OnEngineLoaded();
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace app {
+
+/// Registers every module of the publisher's SDK and runs their load hooks, which start its
+/// services. The platform interfaces must be there already.
+void LoadSdk();
+
+}  // namespace app
