@@ -15,12 +15,10 @@ void PhoneSdkTest::Load() {
   phone.reset();
   Relaunch();
   phone.emplace(device, desktop::Phone::Mode::Simulated);
-  RegisterTypes();
+  Halvex::RegisterTypes();
   Metadata::RegisterTypes();
   Privacy::RegisterTypes();
   Firebase::RegisterTypes();
-  Configure("Halvex.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, Halvex",
-            R"({"releaseBuildFilterSettings": {"typeFilter": 7}})");
   Metadata::SystemLocaleProvider::Initialize();
 }
 
@@ -30,7 +28,7 @@ void PhoneSdkTest::Configure(const std::string& key, std::string_view json) {
   Core::Config().ClearWeakReferences();
 }
 
-void PhoneSdkTest::StartCore() {
+void PhoneSdkTest::InitializeCore() {
   Core::Initialize();
   Settle();
 }

@@ -8,22 +8,22 @@
 #include "desktop/phone.h"
 #include "engine/core/task.h"
 #include "sdk_core/runtime/container/core.h"
-#include "support/engine_test.h"
+#include "sdk_support/core_test.h"
 
 namespace Halvex {
 
 /// The SDK's device services on a simulated phone, with the shipped configuration, and no game.
-class PhoneSdkTest : public support::EngineTest {
+class PhoneSdkTest : public support::CoreTest {
  protected:
   /// Quits if running, and launches up to the point where Core would start. Every log line shows.
   void Load();
   /// Replaces a whole section of the configuration; an empty text removes it.
   static void Configure(const std::string& key, std::string_view json);
   /// Starts Core, and lets the phone answer.
-  void StartCore();
+  void InitializeCore();
   void Launch() {
     Load();
-    StartCore();
+    InitializeCore();
   }
 
   /// Runs frames until the phone and the app have nothing more to tell each other.

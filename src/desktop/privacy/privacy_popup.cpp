@@ -88,7 +88,8 @@ class PrivacyPopup : public Component {
     surround.color = kInk.WithAlpha(kDimming);
     surround.clicked = [this] { Refuse(); };
 
-    refusal_ = AddPicture(Owner(), "Refusal", Area::Centered({0, -330}, {480, 64}), "ui/tag").Owner();
+    refusal_ =
+        AddPicture(Owner(), "Refusal", Area::Centered({0, -330}, {480, 64}), "ui/tag").Owner();
     AddWords(*refusal_, Area::Fill(24, 8, 24, 8), content_.cancelMessage, 18);
     refusal_->SetActive(false);
   }
@@ -107,7 +108,8 @@ class PrivacyPopup : public Component {
     AddLink(dialog, "privacyPolicy", -88, content_.ppButton, content_.ppUrl);
 
     GameObject& accept =
-        AddPicture(dialog, "accept", Area::Centered({0, -188}, {380, 88}), "ui/button_green").Owner();
+        AddPicture(dialog, "accept", Area::Centered({0, -188}, {380, 88}), "ui/button_green")
+            .Owner();
     AddWords(accept, Area::Fill(26, 14, 26, 24), content_.acknowledgeButton, 29, kAcceptEdge);
     accept.Add<Button>().onClick.Add(*this, &PrivacyPopup::Accept);
   }
@@ -118,7 +120,8 @@ class PrivacyPopup : public Component {
         AddPicture(dialog, std::move(name), Area::Centered({0, y}, {300, 58}), "ui/button_cream")
             .Owner();
     AddWords(link, Area::Fill(20, 9, 20, 15), words, 20);
-    link.Add<Button>().onClick.Add(*this, [url] { platform::Get<platform::UrlOpener>().Open(url); });
+    link.Add<Button>().onClick.Add(*this,
+                                   [url] { platform::Get<platform::UrlOpener>().Open(url); });
   }
 
   void Refuse() {
@@ -151,7 +154,8 @@ void InstallPrivacyPopup(Handset& handset) {
   };
   using Text = const std::string&;
   handset.java.Define("com.tenvora.privacy.PrivacyPopup")
-      .Method("ConfigureTosAndPrivacyPolicyPopup", [pausesGame](bool pause) { *pausesGame = pause; })
+      .Method("ConfigureTosAndPrivacyPolicyPopup",
+              [pausesGame](bool pause) { *pausesGame = pause; })
       .Method("ShowTosAndPrivacyPolicyPopup", [show](Text title, Text description, Text tosButton,
                                                      Text ppButton, Text acknowledgeButton,
                                                      Text tosUrl, Text ppUrl, Text cancelMessage) {

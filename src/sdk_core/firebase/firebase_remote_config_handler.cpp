@@ -19,8 +19,10 @@ void FirebaseRemoteConfigHandler::Initialize(engine::Action configDownloadedCall
   using Node = FirebaseRemoteConfigConfigNode;
   coreConfigPatchingCompletedCallback_ = std::move(configDownloadedCallback);
   coreDiffKey_ = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey)->coreDiffKey;
-  const bool waits = Core::Config().GetDeserializedPropertyTree<ServicesFacadeConfigNode>(ServicesFacadeConfigNode::kKey)
-                         ->waitForRemoteConfig;
+  const bool waits =
+      Core::Config()
+          .GetDeserializedPropertyTree<ServicesFacadeConfigNode>(ServicesFacadeConfigNode::kKey)
+          ->waitForRemoteConfig;
 
   if (coreDiffKey_.empty()) {
     if (waits) throw InvalidOperationException(kEmptyKeyMessage);
@@ -76,7 +78,8 @@ void FirebaseRemoteConfigHandler::OnLoadingFailed() {
 }
 
 void FirebaseRemoteConfigHandler::Finish() {
-  if (const auto callback = std::exchange(coreConfigPatchingCompletedCallback_, nullptr)) callback();
+  if (const auto callback = std::exchange(coreConfigPatchingCompletedCallback_, nullptr))
+    callback();
 }
 
 void FirebaseRemoteConfigHandler::Unsubscribe() {

@@ -34,7 +34,8 @@ void RegisterTypes() {
   RegisterService<FirebaseService, IFirebaseService, Privacy::IConsentService>();
   RegisterService<FirebaseRemoteConfigService, IFirebaseRemoteConfigService, IFirebaseService>();
   RegisterService<AndroidFirebaseMessagingService, IFirebaseMessagingService, IFirebaseService>();
-  RegisterService<AndroidFirebaseCrashlyticsService, IFirebaseCrashlyticsService, IFirebaseService>();
+  RegisterService<AndroidFirebaseCrashlyticsService, IFirebaseCrashlyticsService,
+                  IFirebaseService>();
 
   Types::Register<AndroidFirebase, IFirebase>("Halvex.Firebase.Android.AndroidFirebase");
   Types::Register<AndroidFirebaseRemoteConfig, IFirebaseRemoteConfig>(

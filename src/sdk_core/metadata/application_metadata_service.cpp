@@ -9,7 +9,8 @@
 namespace Halvex::Metadata {
 
 std::string ApplicationMetadataService::GetPrivacyPolicyUrl(bool shouldGetMobileView) const {
-  return UrlsForDeviceLanguage().privacyPolicyUrl + (shouldGetMobileView ? MobileViewUrlSuffix : "");
+  return UrlsForDeviceLanguage().privacyPolicyUrl +
+         (shouldGetMobileView ? MobileViewUrlSuffix : "");
 }
 
 std::string ApplicationMetadataService::GetTermsOfServiceUrl(bool shouldGetMobileView) const {

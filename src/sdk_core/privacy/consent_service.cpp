@@ -22,7 +22,8 @@ constexpr std::array ConsentPriority{ConsentType::PrivacyPolicy, ConsentType::An
                                      ConsentType::AdvertisingIdentifier};
 
 std::ptrdiff_t PriorityIndex(ConsentType mask) {
-  return std::ranges::find_if(ConsentPriority, [&](ConsentType type) { return Meets(mask, type); }) -
+  return std::ranges::find_if(ConsentPriority,
+                              [&](ConsentType type) { return Meets(mask, type); }) -
          ConsentPriority.begin();
 }
 
@@ -62,8 +63,9 @@ void ConsentService::OnInitialize() {
   consentStatusController_ =
       std::make_unique<ConsentStatusController>(configNode_->consentStatusDataTypeName);
   consentStatusController_->ConsentStatusChanged.Add(
-      *this,
-      [this](ConsentType type, ConsentStatus status) { consentStatusChanged_.Raise(type, status); });
+      *this, [this](ConsentType type, ConsentStatus status) {
+        consentStatusChanged_.Raise(type, status);
+      });
   CreateViewsInfos();
   AskForConsentAutomatically().Detach();
 }
@@ -118,7 +120,8 @@ ConsentType ConsentService::AutomaticTypes() const {
   if (!rows) return ConsentType::All;
   ConsentType types = ConsentType::None;
   for (const ConsentTypeViewConfiguration& row : *rows) {
-    if (row.askForConsentAutomatically && !row.consentViewTypeName.empty()) types |= row.consentType;
+    if (row.askForConsentAutomatically && !row.consentViewTypeName.empty())
+      types |= row.consentType;
   }
   return types;
 }
@@ -162,7 +165,8 @@ Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentTy
 
 Task<ConsentViewResult> ConsentService::AskThrough(ConsentViewInfo info, ConsentType asked) {
   const std::string_view viewName = info.consentViewType->Name();
-  Log::InfoFormat("{0} {1} for type {2} using view {3}.", kService, kAsk, info.consentType, viewName);
+  Log::InfoFormat("{0} {1} for type {2} using view {3}.", kService, kAsk, info.consentType,
+                  viewName);
   const auto view = CreateView(*info.consentViewType);
   if (Without(info.consentType, view->SupportedConsentTypes()) != ConsentType::None) {
     Log::ErrorFormat(
@@ -213,7 +217,8 @@ ConsentService::Statuses ConsentService::GetConsentStatuses() const {
 
 std::vector<ConsentState> ConsentService::GetConsentStatuses(ConsentType mask) const {
   std::vector<ConsentState> states;
-  for (const ConsentType type : SingleTypesIn(mask)) states.push_back({type, GetConsentStatus(type)});
+  for (const ConsentType type : SingleTypesIn(mask))
+    states.push_back({type, GetConsentStatus(type)});
   return states;
 }
 

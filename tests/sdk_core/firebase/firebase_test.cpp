@@ -66,8 +66,13 @@ TEST_F(FirebaseTest, EventsAndCrashKeysKeepTheirTypes) {
   EXPECT_FALSE(analytics.AppInstanceId().empty());
   TakeCalls();
   std::thread([&] {
-    analytics.LogEvent("all", {{"n", std::monostate()}, {"i", 1}, {"l", std::int64_t{1} << 40},
-                               {"f", 0.5f}, {"d", 0.1}, {"s", "text"}, {"b", true}});
+    analytics.LogEvent("all", {{"n", std::monostate()},
+                               {"i", 1},
+                               {"l", std::int64_t{1} << 40},
+                               {"f", 0.5f},
+                               {"d", 0.1},
+                               {"s", "text"},
+                               {"b", true}});
   }).join();
   crashes.SetCustomKey("version", "1.0");
   crashes.LogException(InvalidOperationException("broken"));
@@ -83,7 +88,7 @@ TEST_F(FirebaseTest, EventsAndCrashKeysKeepTheirTypes) {
 TEST_F(FirebaseTest, AOnceOnlyEventIsSentOnceAnInstallation) {
   Load();
   FirebaseWrapper::Firebase()->LogEventOnce("tutorial");
-  StartCore();
+  InitializeCore();
   Get<IFirebaseService>().LogEventOnce("tutorial");
   EXPECT_THAT(TakeCalls(), Contains(R"(logEvent["tutorial"])").Times(1));
   EXPECT_EQ(engine::Prefs::GetInt("event_tutorial_tracked"), 1);
@@ -143,7 +148,7 @@ TEST_F(FirebaseTest, StartUpThatWaitsForRemoteConfigAlwaysFinishes) {
 TEST_F(FirebaseTest, WithoutAPatchKeyNothingIsFetchedAndWaitingIsRefused) {
   Load();
   Configure("core_firebaseRemoteConfig", R"({"coreDiffKey": ""})");
-  StartCore();
+  InitializeCore();
   EXPECT_TRUE(Core::IsInitialized());
   EXPECT_THAT(TakeCalls(), Contains("fetch[]").Times(0));
 
@@ -161,7 +166,7 @@ TEST_F(FirebaseTest, AnswersThatComeAfterDeinitialisationAreDroppedAndARestartWo
   Settle();
   EXPECT_FALSE(FirebaseRemoteConfigWrapper::FirebaseRemoteConfig()->IsRemoteConfigLoaded());
 
-  StartCore();
+  InitializeCore();
   EXPECT_EQ(PolicyUrl(), "patched");
   Press("accept");
   EXPECT_EQ(TakeSwitches().size(), 2u);
@@ -209,8 +214,8 @@ TEST_F(FirebaseTest, ImportsManualPushOnlyWhenThePlatformsAgree) {
   const struct {
     const char *android, *ios;
     bool imported, pushManual;
-  } cases[] = {{"TRUE", "", true, true},      {"", "true", true, true},
-               {"true", "true", true, true},  {"", "", true, false},
+  } cases[] = {{"TRUE", "", true, true},        {"", "true", true, true},
+               {"true", "true", true, true},    {"", "", true, false},
                {"true", "false", false, false}, {"maybe", "", false, false}};
   for (const auto& expected : cases) {
     FirebaseCloudMessagingConfigNode node;

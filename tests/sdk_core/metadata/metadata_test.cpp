@@ -26,7 +26,7 @@ TEST_F(MetadataTest, TheLocaleChoosesCultureRegionAndAddresses) {
       "localizedUrls": [
         {"isoLanguageCode": "en", "privacyPolicyUrl": "pp-en", "termsOfServiceUrl": "tos-en"},
         {"isoLanguageCode": "DE", "privacyPolicyUrl": "pp-de", "termsOfServiceUrl": "tos-de"}]})");
-    StartCore();
+    InitializeCore();
 
     EXPECT_EQ(SystemLocaleProvider::CultureInfo().Name, expected.culture);
     EXPECT_EQ(SystemLocaleProvider::RegionInfo().TwoLetterISORegionName, expected.region);

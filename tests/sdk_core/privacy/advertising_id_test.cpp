@@ -18,7 +18,8 @@ TEST_F(AdvertisingIdTest, OverlappingCallsShareOneRequestAndTheLogHidesTheId) {
   TakeCalls();
   const auto first = Get<IAdvertisingIdService>().GetAdvertisingIdInfoAsync();
   const auto second = Get<IAdvertisingIdService>().GetAdvertisingIdInfoAsync();
-  const auto older = Get<Advertisements::IAdvertisementsService>().GetAdvertisingIdentifierStatusAsync();
+  const auto older =
+      Get<Advertisements::IAdvertisementsService>().GetAdvertisingIdentifierStatusAsync();
 
   EXPECT_EQ(Await(first).Id, device.advertisingId);
   EXPECT_EQ(Await(second).ConsentStatus, ConsentStatus::Granted);

@@ -63,7 +63,7 @@ class ConsentTest : public PhoneSdkTest {
   }
 
   void Start() {
-    StartCore();
+    InitializeCore();
     Service().ConsentStatusChanged().Add(lifetime, [this](ConsentType type, ConsentStatus status) {
       changes.push_back(Format("{0} {1}", type, status));
     });

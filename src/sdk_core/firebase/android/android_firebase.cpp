@@ -78,7 +78,9 @@ void AndroidFirebase::LogEventOnce(const std::string& eventName) {
   LogEvent(eventName);
 }
 
-void AndroidFirebase::SetConsent(bool hasConsent) { javaClass_.CallStatic("setConsent", hasConsent); }
+void AndroidFirebase::SetConsent(bool hasConsent) {
+  javaClass_.CallStatic("setConsent", hasConsent);
+}
 
 void AndroidFirebase::SetUserId(const std::string& userID) {
   javaClass_.CallStatic("setUserId", userID);

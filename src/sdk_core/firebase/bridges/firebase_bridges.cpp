@@ -12,7 +12,8 @@ std::shared_ptr<Bridge> TheBridge(const char* noneFoundMessage) {
   auto& bridge = engine::AppState<std::shared_ptr<Bridge>>();
   if (bridge) return bridge;
   const auto types = ReflectionUtility::GetInheritingTypes(typeid(Bridge));
-  if (!types.empty()) bridge = ReflectionUtility::CreateInstance(types.front()).template As<Bridge>();
+  if (!types.empty())
+    bridge = ReflectionUtility::CreateInstance(types.front()).template As<Bridge>();
   if (!bridge) throw InvalidOperationException(noneFoundMessage);
   Log::InfoFormat("Created: {0}", *types.front());
   return bridge;

@@ -12,8 +12,7 @@ using Privacy::ConsentStatus;
 
 class AndroidAdvertisingIdNativeProxy : public platform::JavaProxy {
  public:
-  AndroidAdvertisingIdNativeProxy()
-      : JavaProxy("com.halvex.gaid.engineproxy.EngineProxyListener") {
+  AndroidAdvertisingIdNativeProxy() : JavaProxy("com.halvex.gaid.engineproxy.EngineProxyListener") {
     On("AdvertisingIdInfoReceived", &AdvertisingIdInfoReceived);
   }
 

@@ -47,7 +47,8 @@ struct ConsentState {
 
 /// What a consent screen answers: the new states, or an error and no states.
 struct ConsentViewResult {
-  explicit ConsentViewResult(std::vector<ConsentState> states) : ConsentsStates(std::move(states)) {}
+  explicit ConsentViewResult(std::vector<ConsentState> states)
+      : ConsentsStates(std::move(states)) {}
   explicit ConsentViewResult(std::string error) : Error(std::move(error)) {}
 
   std::optional<std::string> Error;

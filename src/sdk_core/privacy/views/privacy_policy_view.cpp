@@ -65,7 +65,8 @@ engine::Task<ConsentViewResult> PrivacyPolicyView::Show(std::vector<ConsentState
 
 void PrivacyPolicyView::OnPopupClosed() {
   // Another view that waited for the same popup may have removed the proxy already.
-  if (auto* proxy = NativeProxyUtility::GetNativeProxy<PrivacyPolicyViewController>(ProxyObjectName)) {
+  if (auto* proxy =
+          NativeProxyUtility::GetNativeProxy<PrivacyPolicyViewController>(ProxyObjectName)) {
     proxy->PopupClosed.Remove(*this);
   }
   NativeProxyUtility::RemoveNativeProxy<PrivacyPolicyViewController>(ProxyObjectName);
