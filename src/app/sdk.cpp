@@ -1,5 +1,6 @@
 #include "app/sdk.h"
 
+#include "monetisation/facade/register_types.h"
 #include "sdk_core/firebase/register_types.h"
 #include "sdk_core/metadata/register_types.h"
 #include "sdk_core/metadata/system_locale_provider.h"
@@ -14,6 +15,7 @@ void LoadSdk() {
   Halvex::Metadata::RegisterTypes();
   Halvex::Privacy::RegisterTypes();
   Halvex::Firebase::RegisterTypes();
+  Tenvora::Brevio::RegisterTypes();
 
   Halvex::Metadata::SystemLocaleProvider::Initialize();
   Halvex::Core::OnEngineLoaded();

@@ -32,6 +32,11 @@ class Pool : public Lifetime {
     changed_.notify_one();
   }
 
+  bool IsIdle() {
+    const std::scoped_lock lock(mutex_);
+    return jobs_.empty() && idle_ == threads_.size();
+  }
+
  private:
   void Stop() {
     {
@@ -72,5 +77,7 @@ class Pool : public Lifetime {
 void Workers::Run(std::function<void(std::stop_token)> job) {
   AppState<Pool>().Add(std::move(job));
 }
+
+bool Workers::AreIdle() { return AppState<Pool>().IsIdle(); }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Workers {
   /// Runs the job on a worker; what it throws is logged. At shutdown every job's token is stopped,
   /// and all jobs, waiting ones included, are run to their end. Later ones are dropped. Any thread.
   static void Run(std::function<void(std::stop_token shutdown)> job);
+  /// True while no job is running or waiting. Any thread.
+  static bool AreIdle();
 };
 
 }  // namespace engine

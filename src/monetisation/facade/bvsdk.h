@@ -6,6 +6,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "monetisation/facade/common/sdk_events.h"
+#include "sdk_core/privacy/consent/consent_types.h"
 
 namespace Tenvora::Brevio {
 
@@ -70,22 +71,27 @@ class BVSDK final : public engine::Component, public SdkEvents {
   void OnDestroy() override;
 
  private:
+  /// The component, for a call that may show an ad: warns when consent is still open.
+  static BVSDK* InstanceForAds();
+
   void Begin();
   void OnCoreInitialization();
   void OnCoreDeinitialization();
-  void RequestRemoteConfig();
-  void ArmTesterGui();
+  void FollowRemoteConfig();
+  void OnFirebaseRemoteConfigInitializedSuccessfulEvent();
+  void OnRemoteConfigResult(bool succeeded);
 
+  void OnConsentChanged(Halvex::Privacy::ConsentType, Halvex::Privacy::ConsentStatus);
   void CheckAndInitProviders();
   void StartAttribution();
   void CreateBannerMechanism();
-  void ScheduleAdStart();
+  void StartAdsWhenDue();
   void StartSocialNetwork();
   void ApplySocialNetworkPrivacy();
 
   engine::Routine WaitBeforeInitAdsProvider();
   void InitAds();
-  void RelayAdEvents(IAdsProvider& provider);
+  void RelayAdEvents();
 
   engine::Handle<InterstitialMechanism> interstitialMechanism_;
   engine::Handle<RewardedMechanism> rewardedMechanism_;
@@ -96,12 +102,10 @@ class BVSDK final : public engine::Component, public SdkEvents {
   engine::Handle<DeviceRegionMechanism> deviceRegionMechanism_;
   engine::Handle<engine::GameObject> fpsCounterGO_;
 
-  /// Owns the subscriptions that last from the core's initialisation to its deinitialisation.
-  engine::Lifetime coreSession_;
-
   bool isFirstSession_ = false;
   bool noAds_ = false;
-  bool waitingForRemoteConfig_ = false;
+  /// A fetch has ended, one way or the other, since the core came up.
+  bool remoteConfigAnswered_ = false;
   bool adsInitialized_ = false;
   bool isFbInitStarted_ = false;
   bool isFbCcpaSet_ = false;
