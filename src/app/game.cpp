@@ -2,6 +2,7 @@
 
 #include "app/sdk.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/debug.h"
 #include "engine/scene/scenes.h"
 #include "game_services/common/constants.h"
 
@@ -19,6 +20,9 @@ Game::Game(const Options& options, const engine::Action& onEngineStarted)
   engine::Scenes::Load(game::Generic::Constants::SceneName_init);
 }
 
-Game::~Game() { engine_.Quit(); }
+Game::~Game() {
+  engine_.Quit();
+  engine::Guarded(ShutDownSdk);
+}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/sdk.h"
 
 #include "monetisation/facade/register_types.h"
+#include "sdk_core/assets/assets.h"
 #include "sdk_core/firebase/register_types.h"
 #include "sdk_core/metadata/register_types.h"
 #include "sdk_core/metadata/system_locale_provider.h"
@@ -12,6 +13,7 @@ namespace app {
 
 void LoadSdk() {
   Halvex::RegisterTypes();
+  Halvex::Assets::RegisterTypes();
   Halvex::Metadata::RegisterTypes();
   Halvex::Privacy::RegisterTypes();
   Halvex::Firebase::RegisterTypes();
@@ -19,6 +21,10 @@ void LoadSdk() {
 
   Halvex::Metadata::SystemLocaleProvider::Initialize();
   Halvex::Core::OnEngineLoaded();
+}
+
+void ShutDownSdk() {
+  if (Halvex::Core::IsInitialized()) Halvex::Core::ShutDown(true);
 }
 
 }  // namespace app

@@ -6,4 +6,7 @@ namespace app {
 /// services. The platform interfaces must be there already.
 void LoadSdk();
 
+/// Stops the services, last first, while the platform interfaces are still there.
+void ShutDownSdk();
+
 }  // namespace app
