@@ -17,6 +17,7 @@ TEST_F(FlowTest, TheFirstLaunchPlaysAndLaterOnesOpenTheHomeScreen) {
   Start();
   EXPECT_EQ(Look().state, "Home_scene");
   EXPECT_THAT(Look().screens, ElementsAre("HomePanel"));
+  Wait(1);
   EXPECT_TRUE(Look().HasText("Level 2"));
 }
 

@@ -1,0 +1,72 @@
+#include "engine/core/asset_error.h"
+#include "engine/storage/files.h"
+#include "harness/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadFile;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The game on a copy of its assets.
+class DamagedAssetsTest : public harness::GameTest {
+ protected:
+  DamagedAssetsTest() {
+    fs::copy(fs::canonical(options.engine.assets), assets.Path(), fs::copy_options::recursive);
+    options.engine.assets = assets.Path();
+    Store({{"PlayerPrebs_currentLevel", 42}});
+  }
+
+  /// Launches with the file changed, and puts it back.
+  void ExpectRefused(const std::string& name, const std::string& content, const std::string& fault) {
+    const std::string original = *ReadFile(assets.Path() / name);
+    const auto progress = ReadFile(dataDir.Path() / "prefs.json");
+    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
+    EXPECT_THAT([this] { Launch(); },
+                ThrowsMessage<engine::AssetError>(AllOf(HasSubstr(fs::path(name).stem()), HasSubstr(fault))))
+        << name;
+    Quit();
+    EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
+    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, original));
+  }
+
+  support::TempFolder assets;
+};
+
+TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
+  const struct {
+    const char *file, *from, *to, *fault;
+  } cases[] = {
+      {"stages/01_sweater.json", "[\"sweater_red\", \"sweater_red\"]", "[\"sweater_red\"]", "3 threads"},
+      {"stages/01_sweater.json", "[\"sweater_red\",", "[\"Cap_red\",", "not a colour of the stage"},
+      {"stages/01_sweater.json", "\"five\"", "\"three\"", "too few places"},
+      {"stages/01_sweater.json", "[0, 1]", "[0, 2]", "tutorial[1]"},
+      {"stages/02_socks.json", "embroideries/", "pictures/", "there is no file"},
+      {"challenge.json", "\"emptySpools\": 2", "\"emptySpools\": 0", "no empty spool"},
+      {"layouts.json", "\"Eight\"", "\"eight\"", "\"Eight\" is missing"},
+      {"collection.json", "\"buy\"", "\"steal\"", "unknown state"},
+      {"collection.json", "\"Maple\"", "\"Marble\"", "Marble"},
+      {"prizes.json", "Prize_RockingHorse", "Prize_Unheard", "Prize_Unheard"},
+  };
+  for (const auto& [file, from, to, fault] : cases) {
+    std::string text = *ReadFile(assets.Path() / file);
+    ExpectRefused(file, text.replace(text.find(from), std::strlen(from), to), fault);
+  }
+}
+
+TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
+  // The last file of each kind in each folder stands for its neighbours.
+  std::map<fs::path, fs::path> samples;
+  for (const auto& entry : fs::recursive_directory_iterator(assets.Path())) {
+    const fs::path name = entry.path().lexically_relative(assets.Path());
+    fs::path& sample = samples[name.has_parent_path() ? name.parent_path() / name.extension() : name];
+    if (entry.is_regular_file()) sample = std::max(sample, name);
+  }
+  for (const auto& [kind, name] : samples) {
+    if (!name.empty()) ExpectRefused(name, ReadFile(assets.Path() / name)->substr(0, 40), "");
+  }
+}
+
+}  // namespace

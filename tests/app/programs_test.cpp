@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/materials/bitmap.h"
+#include "engine/storage/files.h"
+#include "support/process.h"
+
+namespace {
+
+using nlohmann::json;
+using support::Process;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ProgramsTest : public testing::Test {
+ protected:
+  std::vector<json> Drive(const std::string& commands, std::vector<std::string> options = {}) {
+    options.insert(options.end(), {"--data-dir", folder.Path() / "data"});
+    Process driver("skeinora-drive", options, commands);
+    EXPECT_EQ(driver.Wait(), 0);
+    std::vector<json> answers;
+    for (const std::string& line : driver.OutputLines()) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  support::TempFolder folder;
+};
+
+TEST_F(ProgramsTest, ABadOptionOrFileGetsOneLineAndStatusTwo) {
+  const std::string device = folder.Path() / "device.json";
+  ASSERT_FALSE(engine::WriteFileAtomically(device, R"({"network": "pigeon"})"));
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--colour"}, "--colour"},
+      {{"--seed"}, "--seed"},
+      {{"--seed", "12x"}, "12x"},
+      {{"--size", "540"}, "--size"},
+      {{"--size", "0x960"}, "--size"},
+      {{"--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{"--assets", folder.Path()}, folder.Path()},
+      {{"--device", device}, "device.json"}};
+  for (const char* program : {"skeinora", "skeinora-drive"}) {
+    for (auto [options, culprit] : cases) {
+      options.insert(options.begin(), {"--data-dir", folder.Path() / "data"});
+      Process process(program, options);
+      EXPECT_EQ(process.Wait(), 2) << culprit;
+      EXPECT_THAT(process.ErrorLines(), ElementsAre(HasSubstr(culprit)));
+    }
+    Process help(program, {"--help"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.OutputLines(), Contains(HasSubstr("--data-dir")));
+  }
+}
+
+TEST_F(ProgramsTest, AMachineThatCannotShowTheGameIsToldWhy) {
+  const std::string noFonts = folder.Path() / "fonts.conf";
+  ASSERT_FALSE(engine::WriteFileAtomically(noFonts, "<fontconfig><cachedir>/tmp</cachedir></fontconfig>"));
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"SDL_VIDEODRIVER=dummy"}, "OpenGL ES"},
+      {{"SDL_VIDEODRIVER=x11", "DISPLAY"}, "can't open a window"},
+      {{"FONTCONFIG_FILE=" + noFonts}, "Comfortaa"}};
+  for (const auto& [environment, reason] : cases) {
+    Process game("skeinora", {"--data-dir", folder.Path() / "data"}, "", environment);
+    EXPECT_GT(game.Wait(), 0) << reason;
+    EXPECT_THAT(game.ErrorLines(), ElementsAre(HasSubstr(reason)));
+  }
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {
+  const std::string shot = folder.Path() / "a shot.png";
+  const std::string bad = "jump\n\nwait\nwait -1\nwait nan\nwait 1 2\ntap 5\ntouch 1 2 3\nlook here\n"
+                          "press nothing\nshot /dev/null/a.png\n";
+  const std::vector<json> answers =
+      Drive("enter\nwait 1\nlook\n" + bad + "look\nshot " + shot + "\ncalls\ncalls\n", {"--size", "360x640"});
+  ASSERT_EQ(answers.size(), 18u);
+  for (size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i].contains("error"), i >= 3 && i < 14) << i;
+
+  const json& look = answers[2];
+  EXPECT_EQ(look, answers[14]);
+  EXPECT_EQ(look["scene"], "GamePlay");
+  EXPECT_EQ(look["state"], "Classic_scene");
+  EXPECT_EQ(look["screens"], json({"GamePlayScene_panel"}));
+  EXPECT_EQ(look["spools"][0]["slots"], json({3, 3, 0, 0}));
+  EXPECT_TRUE(look["spools"][0]["colours"][2].is_null());
+  EXPECT_EQ(look["errors"], json::array());
+  EXPECT_EQ(engine::Bitmap::Decode(*engine::ReadFile(shot))->size, engine::Pixels(360, 640));
+  EXPECT_FALSE(answers[16]["calls"].empty());
+  EXPECT_TRUE(answers[17]["calls"].empty());
+}
+
+TEST_F(ProgramsTest, TheSameSeedDealsTheSameGame) {
+  const auto deal = [this](const char* seed) {
+    EXPECT_FALSE(engine::WriteFileAtomically(folder.Path() / "data/prefs.json",
+                                             R"({"FirstPlay": 0, "PlayerPrebs_currentLevel": 9})"));
+    const std::vector<json> answers = Drive(
+        "enter\nwait 1\npress challenege_btn\nwait 1\npress Play_challenge_btn\nwait 1\nlook\n", {"--seed", seed});
+    return answers.back()["spools"];
+  };
+  deal("1");  // Past the privacy popup, so that the launches below are alike.
+  EXPECT_EQ(deal("5"), deal("5"));
+  EXPECT_NE(deal("5"), deal("6"));
+}
+
+}  // namespace
