@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/sdk.h"
+#include "content/scenes/content_check.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/debug.h"
 #include "engine/scene/scenes.h"

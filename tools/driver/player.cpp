@@ -20,6 +20,8 @@ constexpr float kClickEffectSeconds = 0.25f;
 /// From the start of the mini game until its balls lie still and can be held.
 constexpr float kBallsArriveSeconds = 0.9f;
 constexpr float kCoinFlightSeconds = 0.85f;
+/// In pixels: a tap this close to the flying offer might land on it.
+constexpr float kFlyingOfferReach = 140;
 
 bool IsOpen(const SpoolView& spool) { return spool.tappable || spool.locked; }
 
@@ -87,7 +89,9 @@ void Player::Move(int from, int to) {
 
 void Player::TapSpool(int index) {
   const View view = WaitUntil(fmt::format("spool {}", index), [&](const View& now) {
-    return index < std::ssize(now.spools) && now.spools[index].tappable;
+    if (index >= std::ssize(now.spools) || !now.spools[index].tappable) return false;
+    const ButtonView* offer = now.Button("Flying_btn");
+    return !offer || glm::distance(offer->at, now.spools[index].at) > kFlyingOfferReach;
   });
   session_.Tap(view.spools[index].at);
 }
@@ -107,16 +111,7 @@ void Player::SolveLevel() {
 
   const auto moves = solver::Solve(UnlockedSpools(view));
   if (!moves) throw Stuck("the level can't be solved");
-  for (const solver::Move& move : *moves) {
-    for (const int index : {move.from, move.to}) {
-      // The flying offer may be passing over the spool.
-      WaitUntil("a clear tap", [&](const View& now) {
-        const ButtonView* offer = now.Button("Flying_btn");
-        return !offer || glm::distance(offer->at, now.spools.at(index).at) > 120;
-      });
-      TapSpool(index);
-    }
-  }
+  for (const solver::Move& move : *moves) Move(move.from, move.to);
   if (!solver::IsSolved(UnlockedSpools(waitForRest())))
     throw Stuck("the moves did not sort the level");
 }

@@ -4,6 +4,7 @@
 #include "content/embroidery/mini_game_template.h"
 #include "content/play/collection_file.h"
 #include "content/play/level_template.h"
+#include "content/services/localisation.h"
 #include "content/spools/yarn.h"
 #include "engine/core/app_state.h"
 #include "engine/storage/resources.h"
@@ -46,9 +47,9 @@ std::vector<LevelReelPos> ReadLayoutFamilies(const JsonAsset& file) {
 ChallengeGroup ReadGroup(const JsonAsset& levels, const JsonAsset& prize,
                          const ColorData& palette) {
   ChallengeGroup group{
-      .priceProgressPrefixTextCode = prize["priceProgressPrefixTextCode"].AsString(),
-      .priceCompletePrefixTextCode = prize["priceCompletePrefixTextCode"].AsString(),
-      .priceCode = prize["priceCode"].AsString(),
+      .priceProgressPrefixTextCode = ReadTextKey(prize["priceProgressPrefixTextCode"]),
+      .priceCompletePrefixTextCode = ReadTextKey(prize["priceCompletePrefixTextCode"]),
+      .priceCode = ReadTextKey(prize["priceCode"]),
       .prizeImage = ReadSprite(prize["image"])};
   for (const JsonAsset& level : levels.Items(kLevelsPerStage)) {
     group.levels.push_back({ReadLayoutName(level["layout"]),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/services/localisation.h"
 #include "engine/timeline/timeline_reader.h"
 #include "gameplay/room/time_to_jump_signal.h"
 
@@ -40,7 +41,7 @@ void AddSignal(TimelineAsset& timeline, std::string signal, float time) {
 SpeachData ReadLine(const JsonAsset& json) {
   const std::string speaker = json["speaker"].AsString();
   for (const auto& [name, position] : kSpeakers) {
-    if (name == speaker) return {.speechPosEnum = position, .speechCode = json["key"].AsString()};
+    if (name == speaker) return {.speechPosEnum = position, .speechCode = ReadTextKey(json["key"])};
   }
   json.Fail("there is no speaker \"" + speaker + "\"");
 }

@@ -14,6 +14,14 @@ const std::string& Translations() {
   return AppState<ShippedTable>().text;
 }
 
+std::string ReadTextKey(const engine::JsonAsset& value) {
+  std::string key = value.AsString();
+  if (Translations().find('\n' + key + '\t') == std::string::npos) {
+    value.Fail("the translation table has no " + key);
+  }
+  return key;
+}
+
 void AddLocalisation(GameObject& parent) {
   if (game::LocalizationManager::Existing()) return;
   parent.AddChild("LocalizationManager").Add<game::LocalizationManager>().languageFile =

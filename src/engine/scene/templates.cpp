@@ -26,6 +26,14 @@ const Template& Templates::Load(std::string_view resourceName) {
   return found->second;
 }
 
+std::vector<std::string> Templates::Names(std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const auto& [name, source] : AppState<Catalogue>().templates) {
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  return names;
+}
+
 GameObject& Instantiate(const Template& source, GameObject* parent) {
   if (!source) throw std::logic_error("An empty template can't be instantiated");
   return GameObject::Create(source.name, parent, source.build);

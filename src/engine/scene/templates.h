@@ -22,6 +22,8 @@ class Templates {
   static void Register(const std::string& resourceName, GameObject::Builder build);
   /// Throws AssetError for a name that was never registered.
   static const Template& Load(std::string_view resourceName);
+  /// The names that begin like this.
+  static std::vector<std::string> Names(std::string_view prefix);
 };
 
 /// Builds the template, then wakes it.
