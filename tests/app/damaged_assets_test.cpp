@@ -20,12 +20,13 @@ class DamagedAssetsTest : public harness::GameTest {
   }
 
   /// Launches with the file changed, and puts it back.
-  void ExpectRefused(const std::string& name, const std::string& content, const std::string& fault) {
+  void ExpectRefused(const std::string& name, const std::string& content,
+                     const std::string& fault) {
     const std::string original = *ReadFile(assets.Path() / name);
     const auto progress = ReadFile(dataDir.Path() / "prefs.json");
     ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
-    EXPECT_THAT([this] { Launch(); },
-                ThrowsMessage<engine::AssetError>(AllOf(HasSubstr(fs::path(name).stem()), HasSubstr(fault))))
+    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
+                                          HasSubstr(fs::path(name).stem()), HasSubstr(fault))))
         << name;
     Quit();
     EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
@@ -39,7 +40,8 @@ TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
   const struct {
     const char *file, *from, *to, *fault;
   } cases[] = {
-      {"stages/01_sweater.json", "[\"sweater_red\", \"sweater_red\"]", "[\"sweater_red\"]", "3 threads"},
+      {"stages/01_sweater.json", "[\"sweater_red\", \"sweater_red\"]", "[\"sweater_red\"]",
+       "3 threads"},
       {"stages/01_sweater.json", "[\"sweater_red\",", "[\"Cap_red\",", "not a colour of the stage"},
       {"stages/01_sweater.json", "\"five\"", "\"three\"", "too few places"},
       {"stages/01_sweater.json", "[0, 1]", "[0, 2]", "tutorial[1]"},
@@ -61,7 +63,8 @@ TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
   std::map<fs::path, fs::path> samples;
   for (const auto& entry : fs::recursive_directory_iterator(assets.Path())) {
     const fs::path name = entry.path().lexically_relative(assets.Path());
-    fs::path& sample = samples[name.has_parent_path() ? name.parent_path() / name.extension() : name];
+    fs::path& sample =
+        samples[name.has_parent_path() ? name.parent_path() / name.extension() : name];
     if (entry.is_regular_file()) sample = std::max(sample, name);
   }
   for (const auto& [kind, name] : samples) {

@@ -54,7 +54,8 @@ TEST_F(ProgramsTest, ABadOptionOrFileGetsOneLineAndStatusTwo) {
 
 TEST_F(ProgramsTest, AMachineThatCannotShowTheGameIsToldWhy) {
   const std::string noFonts = folder.Path() / "fonts.conf";
-  ASSERT_FALSE(engine::WriteFileAtomically(noFonts, "<fontconfig><cachedir>/tmp</cachedir></fontconfig>"));
+  ASSERT_FALSE(
+      engine::WriteFileAtomically(noFonts, "<fontconfig><cachedir>/tmp</cachedir></fontconfig>"));
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"SDL_VIDEODRIVER=dummy"}, "OpenGL ES"},
       {{"SDL_VIDEODRIVER=x11", "DISPLAY"}, "can't open a window"},
@@ -68,12 +69,15 @@ TEST_F(ProgramsTest, AMachineThatCannotShowTheGameIsToldWhy) {
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {
   const std::string shot = folder.Path() / "a shot.png";
-  const std::string bad = "jump\n\nwait\nwait -1\nwait nan\nwait 1 2\ntap 5\ntouch 1 2 3\nlook here\n"
-                          "press nothing\nshot /dev/null/a.png\n";
+  const std::string bad =
+      "jump\n\nwait\nwait -1\nwait nan\nwait 1 2\ntap 5\ntouch 1 2 3\nlook here\n"
+      "press nothing\nshot /dev/null/a.png\n";
   const std::vector<json> answers =
-      Drive("enter\nwait 1\nlook\n" + bad + "look\nshot " + shot + "\ncalls\ncalls\n", {"--size", "360x640"});
+      Drive("enter\nwait 1\nlook\n" + bad + "look\nshot " + shot + "\ncalls\ncalls\n",
+            {"--size", "360x640"});
   ASSERT_EQ(answers.size(), 18u);
-  for (size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i].contains("error"), i >= 3 && i < 14) << i;
+  for (size_t i = 0; i < answers.size(); ++i)
+    EXPECT_EQ(answers[i].contains("error"), i >= 3 && i < 14) << i;
 
   const json& look = answers[2];
   EXPECT_EQ(look, answers[14]);
@@ -93,7 +97,8 @@ TEST_F(ProgramsTest, TheSameSeedDealsTheSameGame) {
     EXPECT_FALSE(engine::WriteFileAtomically(folder.Path() / "data/prefs.json",
                                              R"({"FirstPlay": 0, "PlayerPrebs_currentLevel": 9})"));
     const std::vector<json> answers = Drive(
-        "enter\nwait 1\npress challenege_btn\nwait 1\npress Play_challenge_btn\nwait 1\nlook\n", {"--seed", seed});
+        "enter\nwait 1\npress challenege_btn\nwait 1\npress Play_challenge_btn\nwait 1\nlook\n",
+        {"--seed", seed});
     return answers.back()["spools"];
   };
   deal("1");  // Past the privacy popup, so that the launches below are alike.

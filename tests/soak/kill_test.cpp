@@ -30,14 +30,17 @@ class KillTest : public harness::GameTest, public testing::WithParamInterface<in
 double CoinsIn(const json& stored) {
   const std::string text = stored.value("Currency", "0-0");
   const size_t dash = text.find('-');
-  return std::round(std::stod(text.substr(0, dash)) * std::pow(10, std::stoi(text.substr(dash + 1))));
+  return std::round(std::stod(text.substr(0, dash)) *
+                    std::pow(10, std::stoi(text.substr(dash + 1))));
 }
 
 TEST_P(KillTest, TheNextLaunchHasAllThatWasWritten) {
   // A command that doesn't fit the moment is refused at once, so this wins level after level.
   std::string play = "enter\n";
   for (int level = 0; level < 20; ++level) {
-    play += "wait 0.5\npress tapToContinue\nwait 0.5\npress Stage_btn\nsolve\nsew\nwait 1.5\npress Next\nwait 1\n";
+    play +=
+        "wait 0.5\npress tapToContinue\nwait 0.5\npress Stage_btn\nsolve\nsew\nwait 1.5\npress "
+        "Next\nwait 1\n";
   }
   engine::RandomSource chance(GetParam());
   int killsAfterProgress = 0;
@@ -49,7 +52,8 @@ TEST_P(KillTest, TheNextLaunchHasAllThatWasWritten) {
 
     // The moment is counted in commands, so that it falls in play however fast the machine is.
     const auto commands = static_cast<size_t>(chance.Range(0, 36));
-    ASSERT_TRUE(support::Eventually([&] { return game.OutputLines().size() >= commands; }, [&] { Stored(); }));
+    ASSERT_TRUE(support::Eventually([&] { return game.OutputLines().size() >= commands; },
+                                    [&] { Stored(); }));
     std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 20'000)));
     const json written = Stored();
     game.Kill();
@@ -57,7 +61,8 @@ TEST_P(KillTest, TheNextLaunchHasAllThatWasWritten) {
 
     Start();
     ASSERT_GE(game::Progress::ClassicLevel(), written[kLevelKey]);
-    ASSERT_GE(static_cast<double>(game::CurrencyHandler::Instance().Currency()) + 0.5, CoinsIn(written));
+    ASSERT_GE(static_cast<double>(game::CurrencyHandler::Instance().Currency()) + 0.5,
+              CoinsIn(written));
     ASSERT_FALSE(log.Contains("damaged"));
     killsAfterProgress += CoinsIn(written) > CoinsIn(before);
   }

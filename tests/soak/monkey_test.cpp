@@ -26,14 +26,23 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
 
   /// Mostly what a player could have stored, and sometimes nonsense.
   void StoreAnyProgress() {
-    const std::pair<const char*, int> ranges[] = {
-        {"PlayerPrebs_currentLevel", 80}, {"ChallengeIndex", 15},     {"challengeLevelIndex", 5},
-        {"selectedSpoolIndex", 10},       {"selectedThemeIndex", 8},  {"currentLanguageID", 10},
-        {"currentAutoFillCount", 3},      {"currentExtraSpoolCount", 3}, {"SFX", 2}, {"Music", 2}};
+    const std::pair<const char*, int> ranges[] = {{"PlayerPrebs_currentLevel", 80},
+                                                  {"ChallengeIndex", 15},
+                                                  {"challengeLevelIndex", 5},
+                                                  {"selectedSpoolIndex", 10},
+                                                  {"selectedThemeIndex", 8},
+                                                  {"currentLanguageID", 10},
+                                                  {"currentAutoFillCount", 3},
+                                                  {"currentExtraSpoolCount", 3},
+                                                  {"SFX", 2},
+                                                  {"Music", 2}};
     const engine::PrefValue nonsense[] = {-1, 1'000'000, INT32_MIN, INT32_MAX, 0.5f, "nan-9"};
     engine::PrefValues values;
-    for (const auto& [key, count] : ranges) values[key] = OneIn(20) ? AnyOf(nonsense) : chance.Range(0, count);
-    values["Currency"] = OneIn(20) ? AnyOf(nonsense) : fmt::format("0.{}-{}", chance.Range(1, 10), chance.Range(1, 6));
+    for (const auto& [key, count] : ranges)
+      values[key] = OneIn(20) ? AnyOf(nonsense) : chance.Range(0, count);
+    values["Currency"] = OneIn(20)
+                             ? AnyOf(nonsense)
+                             : fmt::format("0.{}-{}", chance.Range(1, 10), chance.Range(1, 6));
     Store(values);
   }
 
@@ -80,9 +89,12 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
   /// From wherever the touches have led, a sensible player wins a level.
   void ExpectAWayOn() {
     // Dialogs first, then what leads into a level.
-    constexpr const char* kWayOn[] = {"accept", "GotItBtn", "later", "nnoThanks_button", "closeBtn",
-                                      "Play_challenge_btn", "claim_btn", "close_btn", "tapToContinue",
-                                      "Next", "Stage_btn"};
+    constexpr const char* kWayOn[] = {"accept",        "GotItBtn",
+                                      "later",         "nnoThanks_button",
+                                      "closeBtn",      "Play_challenge_btn",
+                                      "claim_btn",     "close_btn",
+                                      "tapToContinue", "Next",
+                                      "Stage_btn"};
     session->Phone().SetNetwork(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     session->Touch({});
     // Four fingers put the developer's tools away.
@@ -91,7 +103,8 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
     for (int step = 0; step < 60; ++step) {
       Wait(2);
       const View view = Look();
-      const auto* button = std::ranges::find_if(kWayOn, [&](const char* name) { return view.Button(name); });
+      const auto* button =
+          std::ranges::find_if(kWayOn, [&](const char* name) { return view.Button(name); });
       if (button != std::end(kWayOn)) {
         session->Tap(view.Button(*button)->at);
       } else if (view.sewing) {
@@ -106,7 +119,8 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
         return;
       }
     }
-    FAIL() << "no way on from state " << Look().state << ", screens " << testing::PrintToString(Look().screens);
+    FAIL() << "no way on from state " << Look().state << ", screens "
+           << testing::PrintToString(Look().screens);
   }
 
   engine::RandomSource chance{static_cast<std::uint64_t>(GetParam())};

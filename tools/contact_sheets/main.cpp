@@ -18,11 +18,14 @@ struct Subject {
   bool inWordyLanguages = false;
 };
 
-constexpr Subject kSubjects[] = {
-    {"classic", ShootClassicScreens, 6, true, true}, {"menus", ShootMenus, 6, true, true},
-    {"extremes", ShootExtremes, 5, true},            {"stories", ShootStories, 8, true, true},
-    {"embroideries", ShootEmbroideries, 4, true},    {"prizes", ShootPrizes, 6, true},
-    {"collection", ShootCollection, 8},              {"showcase", ShootShowcase, 4}};
+constexpr Subject kSubjects[] = {{"classic", ShootClassicScreens, 6, true, true},
+                                 {"menus", ShootMenus, 6, true, true},
+                                 {"extremes", ShootExtremes, 5, true},
+                                 {"stories", ShootStories, 8, true, true},
+                                 {"embroideries", ShootEmbroideries, 4, true},
+                                 {"prizes", ShootPrizes, 6, true},
+                                 {"collection", ShootCollection, 8},
+                                 {"showcase", ShootShowcase, 4}};
 
 struct Variant {
   std::string_view name;
@@ -35,7 +38,8 @@ constexpr Variant kVariants[] = {{"540x960", 540, 960},    {"540x1260", 540, 126
                                  {"russian", 540, 960, 3}, {"japanese", 540, 960, 6}};
 
 bool IsWanted(const Subject& subject, const Variant& variant) {
-  return &variant == kVariants || (variant.language ? subject.inWordyLanguages : subject.inEverySize);
+  return &variant == kVariants ||
+         (variant.language ? subject.inWordyLanguages : subject.inEverySize);
 }
 
 void Make(const Subject& subject, const Variant& variant, const fs::path& file) {

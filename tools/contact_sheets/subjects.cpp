@@ -38,7 +38,8 @@ void AutoSolve(Playground& game, int levelNumber) {
 void ShootMoving(Playground& game, Sheet& sheet) {
   game.Wait(1);
   const View view = game.Look();
-  const auto empty = std::ranges::find(view.spools, std::array<int, 4>{}, &driver::SpoolView::slots);
+  const auto empty =
+      std::ranges::find(view.spools, std::array<int, 4>{}, &driver::SpoolView::slots);
   game.player->Move(1, static_cast<int>(empty - view.spools.begin()));
   game.TapSpool(2);
   ShootSettled(game, sheet, 0.15);
@@ -106,7 +107,9 @@ void ShootMenus(Playground& game, Sheet& sheet) {
   game.session->Tap(cells.at(1).at);
   ShootSettled(game, sheet, 0.7);
 
-  game.StartAtHome({{PlayerPrebs_currentLevel, 30}, {PlayerPrebs_ChallengeIndex, 4}, {PLAYERPREFS_ChallengeLevelIndex, 3}});
+  game.StartAtHome({{PlayerPrebs_currentLevel, 30},
+                    {PlayerPrebs_ChallengeIndex, 4},
+                    {PLAYERPREFS_ChallengeLevelIndex, 3}});
   ShootSettled(game, sheet);
   PressAndShoot(game, sheet, "challenege_btn");
   PressAndShoot(game, sheet, "Play_challenge_btn");
@@ -161,9 +164,11 @@ void ShootCollection(Playground& game, Sheet& sheet) {
   const game::CollectionData items = content::TheAuthoredData().clasic_collectionData;
   const int themes = static_cast<int>(items.themeData.size());
   for (int i = 0; i < 2 * themes; ++i) {
-    const engine::PrefValues look{{PLAYERPREFS_SelectedSpoolIndex, i % static_cast<int>(items.spoolData.size())},
-                                  {PLAYERPREFS_SelectedThemeIndex, i % themes}};
-    i < themes ? game.StartClassic(3 + 9 * i, look) : game.StartChallenge(2 * (i - themes), 3, look);
+    const engine::PrefValues look{
+        {PLAYERPREFS_SelectedSpoolIndex, i % static_cast<int>(items.spoolData.size())},
+        {PLAYERPREFS_SelectedThemeIndex, i % themes}};
+    i < themes ? game.StartClassic(3 + 9 * i, look)
+               : game.StartChallenge(2 * (i - themes), 3, look);
     ShootSettled(game, sheet);
   }
 }

@@ -22,6 +22,7 @@ void Playground::Store(const engine::PrefValues& values) {
 void Playground::Launch() {
   Quit();
   session.emplace(options, onEngineStarted);
+  session->runFrame = runFrame;
   player.emplace(*session);
 }
 

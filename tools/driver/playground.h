@@ -36,9 +36,11 @@ class Playground {
   /// Taps where the spool is now, whether or not it takes taps.
   void TapSpool(int index) { session->Tap(Look().spools.at(index).at); }
 
-  /// These two apply from the next launch on.
+  /// These apply from the next launch on.
   app::Options options;
   engine::Action onEngineStarted;
+  /// See Session.
+  std::function<void(engine::Engine&)> runFrame;
 
   std::optional<Session> session;
   std::optional<Player> player;

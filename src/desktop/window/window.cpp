@@ -57,11 +57,12 @@ Window::Video::~Video() { SDL_Quit(); }
 Window::Window(const char* title, int width, int height)
     : window_(Open(title, width, height), SDL_DestroyWindow), context_(window_.get()) {}
 
+void Window::Draw() {
+  Graphics::DrawFrame();
+  SDL_GL_SwapWindow(window_.get());
+}
+
 void Window::Run(Engine& engine) {
-  const auto draw = [this] {
-    Graphics::DrawFrame();
-    SDL_GL_SwapWindow(window_.get());
-  };
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
   while (HandleEvents(engine)) {
@@ -75,7 +76,7 @@ void Window::Run(Engine& engine) {
     Screen::SetSize(width, height);
 
     const Clock::time_point now = Clock::now();
-    engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count(), draw);
+    engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count(), [this] { Draw(); });
 
     // A late frame is not made up for.
     const auto period = Clock::duration(std::chrono::seconds(1)) / App::TargetFrameRate();

@@ -17,6 +17,8 @@ class Window {
   /// Runs frames at the app's rate until the window is closed. While it is minimised the app is in
   /// the background, and nothing runs.
   void Run(engine::Engine& engine);
+  /// Shows the current frame.
+  void Draw();
 
  private:
   struct Video {

@@ -1,0 +1,252 @@
+#include "benchmarks/game/scenarios.h"
+
+#include <map>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "app/play.h"
+#include "benchmarks/game/measure.h"
+#include "desktop/window/window.h"
+#include "driver/playground.h"
+#include "engine/core/app.h"
+#include "engine/core/debug.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "engine/storage/prefs.h"
+#include "game_services/common/constants.h"
+
+namespace benchmarks {
+namespace {
+
+using namespace engine;
+using namespace game::Generic::Constants;
+using driver::Playground;
+using driver::View;
+namespace fs = std::filesystem;
+
+constexpr double kMedianLimit = 22;
+constexpr double kSlowLimit = 33;
+constexpr double kOpeningLimit = 100;
+constexpr double kUndrawnLimit = 0.2;
+
+void Hush() { Debug::SetPrintLevel(LogLevel::Exception); }
+
+void Send(SDL_Event event) { SDL_PushEvent(&event); }
+
+/// Runs the real game on its first level, with `script` going on beside it.
+void PlayInWindow(const fs::path& dataDir, Routine (*script)()) {
+  app::Options options = app::Options::Defaults();
+  options.engine.dataDir = dataDir;
+  options.device.network = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  app::Play(options, [script] {
+    Hush();
+    Prefs::DeleteKey("FirstPlay");
+    Routines::Start(App::Owner(), script());
+  });
+}
+
+Routine UntilLevelIsDrawn() {
+  co_await Until([] { return !View::Take().spools.empty(); });
+  co_await EndOfFrame();
+  Graphics::Finish();
+}
+
+Routine AnnounceLevel() {
+  co_await UntilLevelIsDrawn();
+  fmt::print("ready\n");
+  std::fflush(stdout);
+  Send({SDL_QUIT});
+}
+
+Routine WatchIdling() {
+  constexpr float kSeconds = 3;
+  const auto percentOfACore = [](double since) {
+    return (ProcessorSeconds() - since) / kSeconds * 100;
+  };
+  co_await UntilLevelIsDrawn();
+  co_await Seconds(1);
+  const double start = ProcessorSeconds();
+  const std::int64_t firstFrame = Time::FrameCount();
+  co_await UnscaledSeconds(kSeconds);
+  Report("A level at rest: frames a second",
+         static_cast<double>(Time::FrameCount() - firstFrame) / kSeconds, "");
+  Report("A level at rest: processor time", percentOfACore(start), "% of a core");
+
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+  const std::jthread watcher([percentOfACore] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double minimisedAt = ProcessorSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<float>(+kSeconds));
+    Report("Minimised: processor time", percentOfACore(minimisedAt), "%", 1);
+    Send({SDL_QUIT});
+  });
+  // No frame runs any more; the watcher is joined when this routine is destroyed.
+  co_await Until([] { return false; });
+}
+
+/// The game in a window, on the simulated clock, timing each of its frames.
+class TimedGame : public Playground {
+ public:
+  explicit TimedGame(const fs::path& dataDir) : Playground(dataDir) {
+    onEngineStarted = Hush;
+    runFrame = [this](Engine& engine) { RunTimedFrame(engine); };
+  }
+  ~TimedGame() { Quit(); }
+
+  /// The times of the frames that `action` runs.
+  std::vector<double> Time(const Action& action) {
+    frames_.clear();
+    action();
+    return frames_;
+  }
+
+  /// Every this many frames one is drawn; 0 for none.
+  int drawEvery = 1;
+  /// By the topmost screen that was open after them.
+  std::map<std::string, double> slowestFrames;
+
+ private:
+  void RunTimedFrame(Engine& engine) {
+    const bool draw = drawEvery > 0 && Time::FrameCount() % drawEvery == 0;
+    const Stopwatch stopwatch;
+    engine.RunFrame(driver::Session::kFrame, [&] {
+      if (!draw) return;
+      window_.Draw();
+      Graphics::Finish();
+    });
+    frames_.push_back(stopwatch.Milliseconds());
+    if (drawEvery != 1) return;
+    // Frames behind the loading screen count toward the launch.
+    if (const View view = View::Take(); !view.state.empty() && !view.screens.empty()) {
+      double& slowest = slowestFrames[view.state + ", " + view.screens.back()];
+      slowest = std::max(slowest, frames_.back());
+    }
+  }
+
+  desktop::Window window_{"Skeinora", Screen::kDefaultWidth, Screen::kDefaultHeight};
+  std::vector<double> frames_;
+};
+
+/// Keeps as many moves going as the board allows.
+void Churn(Playground& game) {
+  for (int round = 0; round < 100; ++round) {
+    const View view = game.Look();
+    int from = -1, to = -1;
+    for (int k = 0; k < std::ssize(view.spools); ++k) {
+      const int i = (k + round * 7) % static_cast<int>(view.spools.size());
+      if (!view.spools[i].tappable) continue;
+      if (to < 0 && view.spools[i].slots.back() == 0) {
+        to = i;
+      } else if (from < 0 && view.spools[i].slots.front() != 0) {
+        from = i;
+      }
+    }
+    from < 0 || to < 0 ? game.session->RunFrames() : game.player->Move(from, to);
+  }
+}
+
+void ReportBusy(const std::string& scene, const std::vector<double>& frames) {
+  Report(scene + ": median frame", Percentile(frames, 0.5), "ms", kMedianLimit);
+  Report(scene + ": 99th percentile", Percentile(frames, 0.99), "ms", kSlowLimit);
+}
+
+void VisitMenus(Playground& game) {
+  for (const char* button : {"collection_btn", "theamLoad_btn", "close_btn", "Setting_btn",
+                             "languagePanelLoadBtn", "closeBtn"}) {
+    game.Press(button);
+    game.Wait(0.5);
+  }
+}
+
+}  // namespace
+
+void PrepareLaunch(const fs::path& dataDir) {
+  Playground game(dataDir);
+  game.onEngineStarted = Hush;
+  game.Start();
+}
+
+void LaunchToLevel(const fs::path& dataDir) { PlayInWindow(dataDir, AnnounceLevel); }
+
+void Idle(const fs::path& dataDir) { PlayInWindow(dataDir, WatchIdling); }
+
+void TimeFrames(const fs::path& dataDir) {
+  TimedGame game(dataDir);
+  game.StartChallenge(14, 4);
+  game.Press("GetFreeByCountBtn");
+  ReportBusy("14 spools in motion", game.Time([&] { Churn(game); }));
+  game.drawEvery = 0;
+  double undrawn = Percentile(game.Time([&] { Churn(game); }), 0.5);
+  game.drawEvery = 1;
+  game.Wait(2);
+  game.Press("autosolve_btn");
+  game.Press("claim_btn");
+  game.Wait(3);
+  VisitMenus(game);
+
+  for (const bool drawn : {true, false}) {
+    game.drawEvery = drawn;
+    game.StartClassic(75, {{PlayerPrebs_ChallengeIndex, 14}});
+    game.Press("later");
+    game.Press("autosolve_btn");
+    game.Press("autoSewingCount_btn");
+    const auto sewing = game.Time(
+        [&] { game.player->WaitUntil("the end", [](const View& v) { return !v.sewing; }); });
+    game.Press("Next");
+    game.Wait(1);
+    const auto story = game.Time([&] { game.Wait(6), game.player->WatchStory(); });
+    if (drawn) {
+      ReportBusy("Auto-sewing 11 colours", sewing);
+      ReportBusy("The full room in a story", story);
+    } else {
+      undrawn = std::max({undrawn, Percentile(sewing, 0.5), Percentile(story, 0.5)});
+    }
+    game.Press("Stage_btn");
+    game.player->WaitUntil("the level", [](const View& view) { return !view.spools.empty(); });
+  }
+
+  const auto slowest =
+      std::ranges::max_element(game.slowestFrames, {}, [](auto& entry) { return entry.second; });
+  Report("Slowest frame (" + slowest->first + ")", slowest->second, "ms", kOpeningLimit);
+  Report("A frame without drawing: the highest median of the three", undrawn, "ms", kUndrawnLimit);
+}
+
+void PlayLong(const fs::path& dataDir) {
+  constexpr int kSettled = 20;
+  constexpr int kClassic = 80;
+  constexpr int kLast = 150;
+  TimedGame game(dataDir);
+  game.drawEvery = 20;
+  game.Start();
+  double resident = 0, heap = 0;
+  for (int level = 1; level <= kLast; ++level) {
+    game.Time([&] {
+      if (level <= kClassic) {
+        if (level > 1 && level % 5 == 1) game.Press("Stage_btn");
+        game.player->WinClassicLevel();
+        if (level % 5 != 0) return;
+        game.player->WatchStory();
+        if (level < kClassic) return;
+        // The wrap has locked the challenge again.
+        Prefs::SetInt(PlayerPrebs_currentLevel, kClassic - 1);
+        game.Press("Stage_btn");
+        game.Press("home_btn");
+      } else {
+        if (level % 5 == 1) game.Press("challenege_btn");
+        game.Press("Play_challenge_btn");
+        game.Wait(0.3);
+        game.player->SolveLevel();
+        if (level % 5 == 0) game.Press("claim_btn"), game.Wait(3);
+      }
+    });
+    // Both readings are taken on the home screen, with no level loaded.
+    if (level == kSettled) resident = ResidentMegabytes(), heap = HeapMegabytesInUse();
+  }
+  Report("Growth from level 20 to level 150: heap in use", HeapMegabytesInUse() - heap, "MB");
+  Report("Growth from level 20 to level 150: resident", ResidentMegabytes() - resident, "MB");
+}
+
+}  // namespace benchmarks
