@@ -246,6 +246,8 @@ void BVSDK::Begin() {
   AddChildWith<WhitelistMechanism>(*this).Initialize();
   deviceRegionMechanism_ = AddChildWith<DeviceRegionMechanism>(*this);
   analyticsTracker_ = AddChildWith<AnalyticsTracker>(*this);
+  // Cross-promotion may show ads, and earn rewards, before there is a mediation provider.
+  RelayAdEvents();
 
   if (Core::IsInitialized()) OnCoreInitialization();
   Core::InitializationSucceeded().Add(*this, &BVSDK::OnCoreInitialization);
@@ -394,7 +396,10 @@ void BVSDK::InitAds() {
   IAdsProvider& provider = AddChildWith<MediationProvider>(*this);
   adsProvider_ = provider;
   provider.SetConsent(StatusOf(ConsentType::PrivacyPolicy) == ConsentStatus::Granted);
-  RelayAdEvents();
+  provider.BannerShowEvent.Add(*this, [this] {
+    analyticsTracker_->TrackDisplay(AdType::banner, "");
+    BannerDisplayEvent().Raise();
+  });
   if (bannerMechanism_) bannerMechanism_->SetAdsProvider(provider);
   interstitialMechanism_->SetAdsProvider(provider);
   rewardedMechanism_->SetAdsProvider(provider);
@@ -425,11 +430,6 @@ void BVSDK::RelayAdEvents() {
   videos.VideoDisplayEvent.Add(*this, [this](const std::string& placement) {
     analyticsTracker_->TrackDisplay(AdType::rewarded, placement);
     VideoDisplayEvent().Raise();
-  });
-
-  adsProvider_->BannerShowEvent.Add(*this, [this] {
-    analyticsTracker_->TrackDisplay(AdType::banner, "");
-    BannerDisplayEvent().Raise();
   });
 }
 
