@@ -4,13 +4,12 @@
 #include "content/panels/debug_tools.h"
 #include "content/panels/main_ui.h"
 #include "content/panels/popups.h"
+#include "content/scenes/sdk_objects.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "game_services/display/hud_fps.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "gameplay/input/dnd.h"
-#include "monetisation/game_glue/bvsdk_manager.h"
-#include "monetisation/game_glue/ga_event_manager.h"
 
 namespace content {
 
@@ -18,10 +17,9 @@ using namespace engine;
 using namespace game;
 
 void BuildMainScene(GameObject& root) {
-  GameObject& main = root.AddChild("Main");
+  GameObject& main = AddGatedMainObject(root);
   main.AddChild("DataHolder").Add<DataHolder>(TheAuthoredData());
-  main.AddChild("GA_init").Add<GA_init>();
-  main.AddChild("BVSDKManager").Add<BVSDKManager>();
+  AddSdkObjects(main);
   main.AddChild("HUDFPS").Add<HUDFPS>();
   AddLocalisation(main);
   // It outlives this scene, and one is enough however often the scene is loaded.

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "game_services/common/constants.h"
+#include "game_services/common/first_to_wake.h"
 #include "platform/analytics/event_parameters.h"
 
 namespace game {
 
+class RemoteValues;
+
 /// The game's one way to the publisher's SDK: reward offers, remote values and analytics. It lives
 /// on the main object, so nothing here runs before the player has consented. Main thread only.
-class BVSDKManager : public engine::Component {
+class BVSDKManager : public Generic::FirstToWake<BVSDKManager> {
  public:
   static constexpr int kDefaultStitchGameInterval = 90;
   static constexpr int kDefaultSortGameInterval = 120;
@@ -20,7 +24,7 @@ class BVSDKManager : public engine::Component {
   static constexpr int kDefaultReminderIntervalHours = 16;
 
   /// The running manager; null before it wakes and after its scene has gone.
-  static engine::Handle<BVSDKManager> INSTANCE();
+  static engine::Handle<BVSDKManager> INSTANCE() { return Existing(); }
 
   /// Offers a reward. The game shows no ad for it: `onComplete` runs before this returns.
   void DisplayRV(std::string_view placement, const engine::Action& onComplete);
@@ -34,9 +38,13 @@ class BVSDKManager : public engine::Component {
   void ShowInterstitial_OnTimeInterval(std::string_view /*placement*/) {}
   void ShowInterstitialAd(std::string_view /*placement*/) {}
   void ShowBanner(bool /*showBanner*/) {}
+  void HideBanner();
 
+  bool IsInterstitialReady(const std::string& placement) const;
   /// Whether the last full-screen ad is long enough ago for another.
   bool IsInterstitalAdTimeMatch() const { return AD_WAIT_TIME < TimeSeconds; }
+  /// Stops the background music, or resumes it if the player's setting allows.
+  void EnableDisabeBGSound(bool isEnable);
 
   /// Sends an event to the SDK's analytics service, the game-analytics SDK and the social SDK.
   void LogEvent(const std::string& eventName);
@@ -45,6 +53,13 @@ class BVSDKManager : public engine::Component {
   void LogEvent(const std::string& eventName, const std::string& eventParameter1,
                 const std::string& eventValue1, const std::string& eventParameter2,
                 const std::string& eventValue2);
+  /// These two leave the game-analytics SDK out.
+  void Event_StageLevelStart(const std::string& stage, const std::string& level);
+  void Event_StageLevelEnd(const std::string& stage, const std::string& level);
+
+  /// Counts a finished ad, reports the milestones, and lets the music go on.
+  void AdWatched();
+  void Event_AdWatched(const std::string& eventName);
 
   // Set in the scene.
   engine::Handle<engine::GameObject> loacl_push_notification_obj;
@@ -74,14 +89,32 @@ class BVSDKManager : public engine::Component {
   bool ad_logic_2Value = true;
   bool local_push_notification_activeValue = true;
   int localNotificationIntervalTimeHoursValue = kDefaultReminderIntervalHours;
-  int rv_auto_fill_allocationValue = 0;
+  int rv_auto_fill_allocationValue = Generic::Constants::defaultAutoFillCount();
 
  private:
   void OnWake() override;
-  void OnStart() override;
+  void OnEnable() override;
+  void OnStart() override { InitializeBVSDK(); }
+  void OnDisable() override { adSubscriptions_.RenewLifetime(); }
 
+  void InitializeBVSDK();
   void UpdateTimes() { ++TimeSeconds; }
-  void Relay(const std::string& eventName, const platform::EventParameters& parameters);
+  void OnAdFinished();
+  void OnAdAbandoned();
+
+  void OnRemoteConfigLoadingSucceeded();
+  void OnRemoteConfigLoadingFailed();
+  void SetRemoteOrLocalValues(bool isLocal);
+  engine::Routine GetUniversalData(bool isLocal);
+  void ReadPacing(const RemoteValues& values);
+  void ReadAdRules(const RemoteValues& values);
+  void ReadReminders(const RemoteValues& values);
+  void ReadAutoFill(const RemoteValues& values);
+
+  void OnTokenReceived();
+
+  engine::Lifetime adSubscriptions_;
+  bool musicStoppedForAd_ = false;
 };
 
 }  // namespace game
