@@ -42,7 +42,8 @@ void BVSDKManager::InitializeBVSDK() {
   if (auto* remoteConfig = Core::GetService<IFirebaseRemoteConfigService>()) {
     remoteConfig->RemoteConfigLoadingSucceeded().Add(
         *this, [this](const StringMap&) { OnRemoteConfigLoadingSucceeded(); });
-    remoteConfig->RemoteConfigLoadingFailed().Add(*this, &BVSDKManager::OnRemoteConfigLoadingFailed);
+    remoteConfig->RemoteConfigLoadingFailed().Add(*this,
+                                                  &BVSDKManager::OnRemoteConfigLoadingFailed);
   }
   if (auto* messaging = Core::GetService<IFirebaseMessagingService>()) {
     messaging->MessageReceived().Add(*this, [](const StringMap& message) {

@@ -30,12 +30,13 @@ TEST_F(AnalyticsTest, PlayReachesEverySinkInOrder) {
 
   Manager().LogEvent("gift", "size", "big");
   Manager().Event_StageLevelEnd("gift", "2");
-  EXPECT_THAT(TakeCalls("gift"),
-              ElementsAre(R"(Analytics.logEvent["gift",{"size":"big"}])",
-                          R"(SocialNetwork.LogAppEvent["gift",{"size":"big"}])",
-                          R"(GameAnalytics.SendDesignEvent["gift",{"size":"big"},false])",
-                          R"(Analytics.logEvent["stage_end",{"stage":"gift","level":"2"}])",
-                          R"(SocialNetwork.LogAppEvent["stage_end",{"stage":"gift","level":"2"}])"));
+  EXPECT_THAT(
+      TakeCalls("gift"),
+      ElementsAre(R"(Analytics.logEvent["gift",{"size":"big"}])",
+                  R"(SocialNetwork.LogAppEvent["gift",{"size":"big"}])",
+                  R"(GameAnalytics.SendDesignEvent["gift",{"size":"big"},false])",
+                  R"(Analytics.logEvent["stage_end",{"stage":"gift","level":"2"}])",
+                  R"(SocialNetwork.LogAppEvent["stage_end",{"stage":"gift","level":"2"}])"));
 }
 
 TEST_F(AnalyticsTest, ProgressionIsCheckedBeforeAnythingIsSent) {
@@ -52,10 +53,11 @@ TEST_F(AnalyticsTest, ProgressionIsCheckedBeforeAnythingIsSent) {
   TakeCalls();
   GAEventManager::LogLevelEndEventWithTime(started);
   GAEventManager::LogLevelStartEvent_Challenge(12);
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre(R"(GameAnalytics.SendProgressionEvent["Complete","level_1234"])",
-                          StartsWith(R"(GameAnalytics.SendDesignEvent["level_time:level_1234",2.5)"),
-                          R"(GameAnalytics.SendProgressionEvent["Start","challenge_level_012"])"));
+  EXPECT_THAT(
+      TakeCalls(),
+      ElementsAre(R"(GameAnalytics.SendProgressionEvent["Complete","level_1234"])",
+                  StartsWith(R"(GameAnalytics.SendDesignEvent["level_time:level_1234",2.5)"),
+                  R"(GameAnalytics.SendProgressionEvent["Start","challenge_level_012"])"));
 }
 
 TEST_F(AnalyticsTest, APushTokenIsSplitAfterAHundredUnitsAndMessagesAreLogged) {

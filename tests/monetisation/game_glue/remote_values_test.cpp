@@ -20,9 +20,9 @@ TEST_F(RemoteValuesTest, ATextThatDoesNotParseGivesTheDefaultAndSaysSo) {
     int asInt;
     bool asBool;
     int complaints;
-  } cases[] = {{"", 3, true, 0},       {" +8 ", 8, true, 1},   {"-2147483648", INT_MIN, true, 1},
-               {"0", 0, true, 1},      {" FALSE", 3, false, 1}, {"2147483648", 3, true, 2},
-               {"1.5", 3, true, 2},    {"abc", 3, true, 2},     {" ", 3, true, 2}};
+  } cases[] = {{"", 3, true, 0},    {" +8 ", 8, true, 1},    {"-2147483648", INT_MIN, true, 1},
+               {"0", 0, true, 1},   {" FALSE", 3, false, 1}, {"2147483648", 3, true, 2},
+               {"1.5", 3, true, 2}, {"abc", 3, true, 2},     {" ", 3, true, 2}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.text);
     const RemoteValues values(RemoteValues::Texts{{"key", expected.text}});
