@@ -27,7 +27,7 @@ void AddLoadingScreen(GameObject& scene) {
   auto& screen = root.Add<game::LoadScene>();
   screen.fillImage = AddProgressBar(root, "Progress", Area::Centered({0, -180}, {340, 28}));
   screen.fillImage->fillAmount = 0;
-  screen.loding = AddLabel(root, "loding", Area::Centered({0, -222}, {200, 36}));
+  screen.loding = AddLabel(root, "loding", Area::Centered({0, -222}, {200, 36}), {}, "0 %");
 
   screen.noInternetCheckPanel = root.AddChild(game::Generic::Constants::Panel_noInternet);
   BuildNoInternetPanel(*screen.noInternetCheckPanel);

@@ -19,18 +19,19 @@ namespace {
 
 /// The middle of the top bar, from the top of the screen.
 constexpr float kBarY = -46;
-constexpr float kToggleSize = 54;
-constexpr float kToggleStep = 62;
+constexpr float kToggleSize = 56;
+/// As a share of the tray's width.
+constexpr float kToggleStep = 0.225f;
 
-/// It folds out sideways, so that it never covers the spools or a dialog.
+/// It folds out sideways over the level's name, so that it never covers the spools or a dialog.
 GameObject& AddSettingsTray(GameObject& parent, SettingController& settings) {
-  const Area area{anchor::kTopRight, anchor::kTopRight, anchor::kRight, {-78, kBarY}, {276, 76}};
+  const Area area{anchor::kTop, anchor::kTopRight, anchor::kRight, {-78, kBarY}, {30, 76}};
   GameObject& tray = AddTag(parent, "Setting_panel", area);
   tray.Get<Image>()->raycastTarget = true;
   PopIn(tray);
 
   const auto slot = [](int index) {
-    return Area::Centered({(index - 1.5f) * kToggleStep, 2}, Vec2(kToggleSize));
+    return Area::At({0.5f + (index - 1.5f) * kToggleStep, 0.5f}, {0, 2}, Vec2(kToggleSize));
   };
   using Kind = SettingController::buttonName;
   const auto addToggle = [&](Kind kind, const char* name, const char* icon) -> Button& {

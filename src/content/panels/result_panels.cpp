@@ -125,7 +125,7 @@ void BuildChallengeProgressPanel(GameObject& root) {
       AddLabel<RichText>(dialog, "prizeText", Area::At(anchor::kTop, {0, -96}, {370, 62}));
 
   GameObject& prize = AddPrizeHoop(dialog, -268);
-  panel.prize_bgImage = AddImage(prize, "prize_bgImage", Area::Fill(), "", Color::Rgb(0xE2C6B2));
+  panel.prize_bgImage = AddImage(prize, "prize_bgImage", Area::Fill(), "", Color::Rgb(0xA3BDD1));
   panel.prize_bgImage->silhouette = true;
   panel.prize_fillImage = AddImage(prize, "prize_fillImage", Area::Fill(), "");
   panel.prize_fillImage->fillMethod = FillMethod::Vertical;
@@ -144,7 +144,7 @@ void BuildChallengeCompletePanel(GameObject& root) {
   panel.close_btn = AddCloseButton(dialog, "close_btn");
 
   constexpr float kHoopY = -228;
-  AddRays(dialog, "Rays", Area::At(anchor::kTop, {0, kHoopY}, {420, 420}));
+  AddRays(dialog, "Rays", Area::At(anchor::kTop, {0, kHoopY}, {390, 390}));
   GameObject& prize = AddPrizeHoop(dialog, kHoopY);
   PopIn(prize, 0.3f);
   panel.prize_image = AddImage(prize, "prize_image", Area::Fill(), "");

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 /// A button's face lies above its lip, so what it shows is a little above its middle.
-constexpr Area kRoundFace{.anchorMin = {0.25f, 0.29f}, .anchorMax = {0.75f, 0.79f}};
+constexpr Area kRoundFace{.anchorMin = {0.225f, 0.265f}, .anchorMax = {0.775f, 0.815f}};
 constexpr float kLipShare = 0.1f;
 constexpr float kLabelShare = 0.38f;
 constexpr float kIconShare = 0.46f;

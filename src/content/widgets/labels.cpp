@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kSmallestSize = 14;
 constexpr float kOutlineShare = 0.085f;
+constexpr float kThinnestOutline = 2;
 constexpr float kShadowShare = 0.06f;
 
 }  // namespace
@@ -22,7 +23,7 @@ void ApplyStyle(Text& label, const TextStyle& style) {
   label.color = style.color;
   label.alignment = style.alignment;
   if (style.edge.a == 0) return;
-  label.outlineWidth = style.size * kOutlineShare;
+  label.outlineWidth = std::max(style.size * kOutlineShare, kThinnestOutline);
   label.outlineColor = label.shadowColor = style.edge;
   label.shadowOffset = {0, -style.size * kShadowShare};
 }

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDimming = 0.62f;
+constexpr Color kDimming = Color::Rgb(0x2B1238, 0.68f);
 constexpr float kKnitStrength = 0.16f;
 constexpr float kRibbonHeight = 84;
 constexpr float kIconShadowDrop = 2;
@@ -57,7 +57,7 @@ GameObject& AddTag(GameObject& parent, std::string name, const Area& area) {
 }
 
 Image& AddDimmer(GameObject& parent) {
-  Image& dimmer = AddImage(parent, "Dimmer", Area::Fill(), "", theme::kInk.WithAlpha(kDimming));
+  Image& dimmer = AddImage(parent, "Dimmer", Area::Fill(), "", kDimming);
   dimmer.raycastTarget = true;
   return dimmer;
 }
