@@ -43,7 +43,7 @@ void AddAutoSewing(GameObject& root, GameplayPanel& panel) {
   panel.autoSewingCount_btn = add("autoSewingCount_btn", tone::kBlue);
   panel.autoSewing_CountText = AddBadge(panel.autoSewingCount_btn->Owner(), 38);
   panel.autoSewingRv_btn = add("autoSewingRv_btn", tone::kOrange);
-  AddBadge(panel.autoSewingRv_btn->Owner(), 38).text = "+";
+  AddBadge(panel.autoSewingRv_btn->Owner(), 38).text = '+';
 }
 
 void AddStageIndicator(GameObject& root, GameplayPanel& panel) {

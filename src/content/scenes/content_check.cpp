@@ -14,6 +14,7 @@
 #include "engine/core/asset_error.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/type/fonts.h"
 #include "game_services/panels/load_panel.h"
 
 namespace content {
@@ -73,6 +74,7 @@ void CheckTemplates() {
 }  // namespace
 
 void CheckContent() {
+  Fonts::Load();
   Translations();
   CheckFilesThatLoadLate();
   TheAuthoredData();

@@ -54,7 +54,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::string SourceNameOf(const std::type_info& type) {
   std::string name = engine::FullTypeName(type);
-  for (size_t at; (at = name.find("::")) != name.npos;) name.replace(at, 2, ".");
+  for (size_t at; (at = name.find("::")) != name.npos;) name.replace(at, 2, 1, '.');
   return name;
 }
 
