@@ -102,7 +102,7 @@ int Run(Arguments arguments) {
 int main(int argc, char** argv) {
   int status = 2;
   try {
-    Paths::Set(Paths::DefaultAssets(), {});
+    Paths::Set(Paths::DefaultAssets(), std::filesystem::temp_directory_path());
     status = Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     fmt::print(stderr, "skeinora-levels: {}\n", error.what());

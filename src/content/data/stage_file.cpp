@@ -66,8 +66,7 @@ LevelDesign ReadDesign(const JsonAsset& level, int spoolCount) {
 StageData ReadStage(const JsonAsset& file) {
   StageData stage{.stageColours = ReadPalette(file["palette"])};
   for (const JsonAsset& cloth : file["cloth"].Items()) {
-    stage.clothTexture.push_back(
-        Texture::Load(cloth.AsResourceName(), {0, 0}, {.repeat = true, .mipmaps = true}));
+    stage.clothTexture.push_back(Texture::Load(cloth.AsResourceName()));
   }
   if (stage.clothTexture.size() <= StageData::kSewingCloth)
     file["cloth"].Fail("expected two textures");

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "engine/core/app_state.h"
 #include "engine/render/geometry/shapes.h"
+#include "engine/render/renderers/soft_shape.h"
 #include "engine/scene/game_object.h"
 
 using namespace engine;
@@ -84,21 +84,22 @@ MeshBuilder Clamp() {
   return clamp.Move({0, kHalfWidth + kRim + 0.08f, -0.03f});
 }
 
-struct HoopMeshes {
-  std::shared_ptr<Mesh> wood = Sweep(kWoodLoops).Add(Clamp()).Build();
-  std::shared_ptr<Mesh> shadow = Sweep(kShadowLoops).Build();
-};
+/// Drawn as the spools' shadows are, in the world and as plain paper, so that the cloth's first
+/// frame has one shader less to compile.
+void AddShadow(GameObject& hoop) {
+  MeshBuilder shadow = Sweep(kShadowLoops).Move(hoop.Position() + kShadowOffset);
+  shadow.ForEachVertex(
+      [](Vertex& vertex) { vertex.normal.x = static_cast<float>(SoftShape::Paper); });
+  GameObject& object = hoop.AddChild("Shadow");
+  object.SetPosition(Vec3(0));
+  AddMesh(object, shadow.Build(), Material::Create("soft_shape", kDecal)).sortingOrder = -1;
+}
 
 }  // namespace
 
 MeshRenderer& BuildHoop(GameObject& hoop, float pictureSize) {
-  const HoopMeshes& meshes = AppState<HoopMeshes>();
-  AddMesh(hoop, meshes.wood);
-
-  const auto unlit = Material::Create("lit", kDecal);
-  unlit->SetFloat("_Glow", 1);
-  AddMesh(hoop.AddChild("Shadow", kShadowOffset), meshes.shadow, unlit).sortingOrder = -1;
-
+  AddMesh(hoop, Sweep(kWoodLoops).Add(Clamp()).Build());
+  AddShadow(hoop);
   MeshBuilder cloth = Sweep(kClothLoops).ForEachVertex([&](Vertex& vertex) {
     vertex.uv = Vec2(vertex.position) / pictureSize + 0.5f;
   });
