@@ -15,11 +15,14 @@ VARYING vec4 vLit;
 // Indoors, light bounces: nothing is as dark as it would be in the open.
 const float kBounce = 0.38;
 
+// A second light, from the right, keeps the left-hand walls out of the gloom.
+const vec3 kFill = vec3(-0.22, 0.12, 0.0);
+
 void main() {
   vec3 world = WorldPosition(position);
   vec3 n = WorldNormal(normal);
   float facing = abs(dot(n, normalize(_CameraPosition - world)));
-  float exposure = mix(kBounce, 1.0, Exposure(n)) * mix(0.72, 1.0, smoothstep(0.0, 0.6, facing));
+  float exposure = mix(kBounce, 1.0, Exposure(normalize(n + kFill * facing))) * mix(0.72, 1.0, smoothstep(0.0, 0.6, facing));
   // Less of it reaches the foot of whatever stands on the floor.
   exposure *= 1.0 - 0.45 * (1.0 - max(n.y, 0.0)) * (1.0 - smoothstep(0.0, 0.5, abs(world.y)));
   bool glows = abs(color.a - 0.5) < 0.25;

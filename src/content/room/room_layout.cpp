@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kObjectMembers[] = {"name",     "at",      "turn",    "bearing",
                                                "mesh",     "shadow",  "stage",   "reveal",
-                                               "material", "cutaway", "children"};
+                                               "material", "cutaway", "watchful", "children"};
 
 /// Decodes the picture now, so that a damaged one is found at start-up and not in a frame.
 std::shared_ptr<Texture> ReadTexture(const JsonAsset& file, Sampling sampling) {
@@ -91,6 +91,7 @@ class LayoutReader {
       prizesPlaced_.insert(object.name);
     }
     object.cutaway = json.Has("cutaway") && json["cutaway"].AsBool();
+    object.watchful = json.Has("watchful") && json["watchful"].AsBool();
     if (json.Has("children")) object.children = ReadObjects(json["children"]);
     return object;
   }

@@ -29,6 +29,8 @@ struct RoomObject {
   std::optional<float> revealTurn;
   /// "cutaway": it is a wall that folds out of the camera's way.
   bool cutaway = false;
+  /// "watchful": it turns back toward the player when its parent is turned away.
+  bool watchful = false;
   std::vector<RoomObject> children;
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/room/behaviours/cast_shadow.h"
 #include "content/room/behaviours/cutaway_wall.h"
+#include "content/room/behaviours/face_viewer.h"
 #include "content/room/behaviours/speech_layout.h"
 #include "content/room/room_layout.h"
 #include "content/room/stories.h"
@@ -27,11 +28,10 @@ constexpr Vec2 kView{9.5f, 16.4f};
 constexpr float kShadowLift = 0.07f;
 
 constexpr Vec2 kBubbleSize{440, 124};
-constexpr float kTailLength = 24;
 constexpr float kSpeechSize = 26;
-/// Keeps the tail on the straight part of the bubble's edge, and the bubble below the wallet.
-constexpr float kAnchorMargin = 70;
-constexpr float kAnchorTopMargin = kBubbleSize.y + kTailLength + 96;
+/// Keeps the tail on the straight part of the bubble's edge, and the bubble clear of the wallet
+/// above and of the prompt to tap below.
+constexpr Vec2 kAnchorMargin{70, 280};
 
 using ObjectField = Handle<GameObject> RoomManager::*;
 using MaterialField = std::shared_ptr<Material> RoomManager::*;
@@ -147,7 +147,9 @@ void MakeDecoration(GameObject& object, int stage, RoomMetaObjectManger& decorat
 void AddObject(GameObject& parent, const RoomObject& source, RoomManager& room) {
   GameObject& place = parent.AddChild(source.name, source.position);
   place.SetLocalRotation(source.rotation);
-  GameObject& object = source.cutaway ? place.AddChild("Wall") : place;
+  // What folds or turns of its own accord does so inside the place that stories move.
+  GameObject& object = source.cutaway || source.watchful ? place.AddChild("Inner") : place;
+  if (source.watchful) object.Add<FaceViewer>().room = parent;
   if (source.cutaway) place.Add<CutawayWall>().wall = object;
   if (source.mesh) AddMesh(object, source.mesh, source.material);
   if (source.shadow) {
@@ -196,17 +198,16 @@ void AddSpeech(GameObject& root, RoomManager& room) {
     auto& anchor = AddElement(canvas, "Anchor", point).Add<SpeakerAnchor>();
     anchor.speaker = root.FindChild(voice);
     anchor.margin = kAnchorMargin;
-    anchor.topMargin = kAnchorTopMargin;
     room.*field = anchor.Owner();
   }
 
   GameObject& tip = AddElement(canvas, "speechBubble", point);
   const SpeechBubble bubble = AddSpeechBubble(
-      tip, "Bubble", Area::Centered({0, kTailLength + kBubbleSize.y / 2}, kBubbleSize));
+      tip, "Bubble", Area::Centered({0, 0}, kBubbleSize));
   bubble.text.fontSize = kSpeechSize;
-  auto& slider = tip.Add<BubbleSlider>();
-  slider.bubble = bubble.object;
-  slider.tail = bubble.tail;
+  auto& layout = tip.Add<BubbleLayout>();
+  layout.bubble = bubble.object;
+  layout.tail = bubble.tail;
   tip.SetLocalScale(0);
   room.speechBubble = room.speachBubble = tip;
   room.speechBubbleText = bubble.text;

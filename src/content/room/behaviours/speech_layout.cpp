@@ -12,12 +12,11 @@ using namespace engine;
 namespace {
 
 constexpr float kBubbleMargin = 16;
+/// From the bubble's edge to the tail's tip, and to its centre.
+constexpr float kTailLength = 24;
+constexpr float kTailOffset = 11;
 
 Vec2 HalfCanvas() { return Screen::Size() / Canvas::ScreenScale() / 2.0f; }
-
-void PlaceAtX(GameObject& object, float x) {
-  object.SetLocalPosition({x, object.LocalPosition().y, 0});
-}
 
 }  // namespace
 
@@ -27,15 +26,19 @@ void SpeakerAnchor::OnLateUpdate() {
   const Vec2 half = HalfCanvas();
   const Vec2 onScreen = camera->WorldToScreenPoint(speaker->Position());
   const Vec2 place = onScreen / Canvas::ScreenScale() - half;
-  Owner().SetLocalPosition({glm::clamp(place, margin - half, half - Vec2(margin, topMargin)), 0});
+  Owner().SetLocalPosition({glm::clamp(place, margin - half, half - margin), 0});
 }
 
-void BubbleSlider::OnLateUpdate() {
-  const float slack = HalfCanvas().x - RectTransform::Of(*bubble).Size().x / 2 - kBubbleMargin;
-  const float tip = Owner().LocalPosition().x;
-  const float shift = glm::clamp(tip, -slack, slack) - tip;
-  PlaceAtX(*bubble, shift);
-  PlaceAtX(*tail, -shift);
+void BubbleLayout::OnLateUpdate() {
+  const Vec2 tip = Owner().LocalPosition();
+  const Vec2 halfSize = RectTransform::Of(*bubble).Size() / 2.0f;
+  const float slack = HalfCanvas().x - halfSize.x - kBubbleMargin;
+  const float shift = glm::clamp(tip.x, -slack, slack) - tip.x;
+  const float side = tip.y < 0 ? -1 : 1;
+  bubble->SetLocalPosition({shift, side * (halfSize.y + kTailLength), 0});
+  // The tail is anchored to the bubble's bottom edge.
+  tail->SetLocalPosition({-shift, halfSize.y - side * (halfSize.y + kTailOffset), 0});
+  tail->SetLocalScale({1, side, 1});
 }
 
 }  // namespace content

@@ -8,19 +8,19 @@ namespace content {
 class SpeakerAnchor : public engine::Component {
  public:
   engine::Handle<engine::GameObject> speaker;
-  /// How far from the canvas's edges it stays: at the sides and the bottom, and at the top.
-  float margin = 0;
-  float topMargin = 0;
+  /// How far from the canvas's edges it stays.
+  engine::Vec2 margin{0};
 
  private:
   void OnLateUpdate() override;
 };
 
-/// For the object at the tip of a bubble's tail: slides the bubble sideways to keep it on screen.
-class BubbleSlider : public engine::Component {
+/// For the object at the tip of a bubble's tail. Slides the bubble sideways to keep it on screen,
+/// and puts it on the side of the tip that is away from the middle, where the faces are.
+class BubbleLayout : public engine::Component {
  public:
   engine::Handle<engine::GameObject> bubble;
-  /// The bubble's child, which stays over the tip.
+  /// The bubble's child, which stays at the tip.
   engine::Handle<engine::GameObject> tail;
 
  private:
