@@ -50,6 +50,13 @@ TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
       {"layouts.json", "\"Eight\"", "\"eight\"", "\"Eight\" is missing"},
       {"collection.json", "\"buy\"", "\"steal\"", "unknown state"},
       {"collection.json", "\"Maple\"", "\"Marble\"", "Marble"},
+      {"stories/01_sweater.json", "Story_01_2", "Story_Unwritten", "Story_Unwritten"},
+      {"stories/01_sweater.json", "\"say\"", "\"bow\"", "expected 2 entries"},
+      {"stories/02_socks.json", "\"thing\": \"socks\"", "\"thing\": \"boots\"", "no object"},
+      {"room/room.json", "\"kid_sweater\"", "\"jumper\"", "\"kid_sweater\" is missing"},
+      {"room/room.json", "\"teddy_bear\", \"reveal\"", "\"bear\", \"reveal\"", "has no place"},
+      {"room/models/prizes.json", "\"use\": \"arch\"", "\"use\": \"castle\"", "part of itself"},
+      {"room/models/family.json", "\"color\"", "\"colour\"", "no such step"},
       {"prizes.json", "Prize_RockingHorse", "Prize_Unheard", "Prize_Unheard"},
   };
   for (const auto& [file, from, to, fault] : cases) {

@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kObjectMembers[] = {"name",     "at",      "turn",    "bearing",
-                                               "mesh",     "shadow",  "stage",   "reveal",
+constexpr std::string_view kObjectMembers[] = {"name",     "at",      "turn",     "bearing",
+                                               "mesh",     "shadow",  "stage",    "reveal",
                                                "material", "cutaway", "watchful", "children"};
 
 /// Decodes the picture now, so that a damaged one is found at start-up and not in a frame.

@@ -202,8 +202,7 @@ void AddSpeech(GameObject& root, RoomManager& room) {
   }
 
   GameObject& tip = AddElement(canvas, "speechBubble", point);
-  const SpeechBubble bubble = AddSpeechBubble(
-      tip, "Bubble", Area::Centered({0, 0}, kBubbleSize));
+  const SpeechBubble bubble = AddSpeechBubble(tip, "Bubble", Area::Centered({0, 0}, kBubbleSize));
   bubble.text.fontSize = kSpeechSize;
   auto& layout = tip.Add<BubbleLayout>();
   layout.bubble = bubble.object;

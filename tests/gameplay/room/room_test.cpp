@@ -33,7 +33,9 @@ class RoomTest : public harness::GameTest {
 
   static RoomManager& Room() { return *RoomManager::Existing(); }
   static bool Shows(std::string_view name) { return GameObject::Find(name) != nullptr; }
-  static bool WearsSweater() { return Room().Sweater_kid->SharedMaterial() == Room().kid_SweaterMat; }
+  static bool WearsSweater() {
+    return Room().Sweater_kid->SharedMaterial() == Room().kid_SweaterMat;
+  }
   static float Yaw() { return std::remainder(Room()._rotateObject->EulerAngles().y, 360.0f); }
 
   static int DecorationCount() {
@@ -223,6 +225,23 @@ TEST_F(RoomTest, WithThePlayButtonOnlyTheLastLineIsSaidAndTheRoomScreenFollows) 
   player->WaitForScreen(Panel_Home);
   EXPECT_FALSE(before);
   EXPECT_EQ(Room().blur->GetFloat(RoomManager::kBlurSize), 0);
+}
+
+TEST_F(RoomTest, ADeveloperRestartUsesItsOwnSettingsAndSurvivesOnesOutsideTheData) {
+  StartAtHome();
+  Room().scene = SceneEnum::Challenge_meta_scene;
+  Room().stage_index = 99;
+  Room().challenge_index = -1;
+  Room().ReStart();
+  Wait(2);
+  EXPECT_EQ(DecorationCount(), 0);
+  EXPECT_EQ(ShownPrizes().size(), 10u);
+
+  Room().scene = SceneEnum::Classic_meta_scene;
+  Room().stage_index = 3;
+  Room().ReStart();
+  WaitForLine();
+  EXPECT_EQ(Bubble(), Script(3).front());
 }
 
 }  // namespace
