@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kSparePages = 1;
+/// Small enough that adding one as a screen opens does not hold the frame up.
+constexpr Pixels kPageSize{1024, 512};
+constexpr std::size_t kSparePages = 4;
 /// Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kGutter = 1;
 constexpr float kMaxPictureSide = 2046;
@@ -88,7 +89,7 @@ Patch Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
   const Pixels room = bitmap.size + 2 * kGutter;
   for (std::size_t i = 0;; ++i) {
     if (i == pages_.size()) {
-      pages_.push_back({std::make_unique<Texture>(Bitmap::Filled(glm::max(room, kPageSide)))});
+      pages_.push_back({std::make_unique<Texture>(Bitmap::Filled(glm::max(room, kPageSize)))});
     }
     const std::optional<Pixels> corner = pages_[i].Reserve(room);
     if (!corner) continue;
