@@ -73,13 +73,14 @@ void CheckButton(const GameObject& button, const Placement& placement,
 }  // namespace
 
 std::vector<ReachableButton> ReachableButtons() {
+  const TouchMap touchMap;
   std::vector<ReachableButton> buttons;
   VisitAll([&](GameObject& object, const Placement& placement) {
     if (!IsTappable(object) || !placement.IsVisible()) return;
     const Rect rect = placement.VisibleRect();
     for (const Vec2 probe : kProbes) {
       const Vec2 point = glm::round(rect.min + rect.Size() * probe);
-      if (PointerRouter::ClickTargetAt(point) == &object) return buttons.push_back({object, point});
+      if (touchMap.ClickTargetAt(point) == &object) return buttons.push_back({object, point});
     }
   });
   return buttons;

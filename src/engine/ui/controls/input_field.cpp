@@ -13,7 +13,7 @@ constexpr char kCaret[] = "|";
 
 void InputField::OnUpdate() {
   if (focused_ && Input::PointerPressed()) {
-    focused_ = PointerRouter::ClickTargetAt(Input::PointerPosition()) == &Owner();
+    focused_ = TouchMap().ClickTargetAt(Input::PointerPosition()) == &Owner();
   }
   for (const char32_t character : ToUtf32(Input::TypedText())) {
     if (focused_) Type(character);

@@ -10,7 +10,6 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/pointer_handlers.h"
 #include "engine/ui/graphics/graphic.h"
-#include "engine/ui/layout/placement.h"
 
 namespace engine {
 namespace {
@@ -62,17 +61,6 @@ bool TakesInput(const GameObject& element) {
   return canvas && (canvas->ignoresEventSystem || EventSystem::AcceptsInput());
 }
 
-/// The topmost touchable element at a point; null if there is none or it takes no input now.
-GameObject* ElementAt(Vec2 point) {
-  GameObject* topmost = nullptr;
-  for (const Canvas* canvas : Canvas::All()) {
-    VisitElements(*canvas, [&](GameObject& object, const Placement& placement) {
-      if (placement.Contains(point) && IsTouchable(object)) topmost = &object;
-    });
-  }
-  return topmost && TakesInput(*topmost) ? topmost : nullptr;
-}
-
 /// One finger, from its press to its release.
 class Press {
  public:
@@ -80,7 +68,7 @@ class Press {
       : data_{.pointerId = touch.fingerId,
               .position = touch.position,
               .pressPosition = touch.position} {
-    GameObject* element = ElementAt(touch.position);
+    GameObject* element = TouchMap().ElementAt(touch.position);
     pressed_ = Bubble<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(element);
     clicked_ = Bubble<IPointerClickHandler>(element);
     dragged_ = Bubble<IDragHandler>(element);
@@ -98,7 +86,7 @@ class Press {
 
   void Release() {
     Send(pressed_, &IPointerUpHandler::OnPointerUp, data_);
-    if (clicked_ && clicked_.Get() == PointerRouter::ClickTargetAt(data_.position)) {
+    if (clicked_ && clicked_.Get() == TouchMap().ClickTargetAt(data_.position)) {
       Send(clicked_, &IPointerClickHandler::OnPointerClick, data_);
     }
     if (data_.dragging) Send(dragged_, &IEndDragHandler::OnEndDrag, data_);
@@ -137,7 +125,24 @@ void PointerRouter::RouteTouches() {
   }
 }
 
-GameObject* PointerRouter::ClickTargetAt(Vec2 point) {
+TouchMap::TouchMap() {
+  for (const Canvas* canvas : Canvas::All()) {
+    VisitElements(*canvas, [this](GameObject& object, const Placement& placement) {
+      elements_.emplace_back(&object, placement);
+    });
+  }
+}
+
+GameObject* TouchMap::ElementAt(Vec2 point) const {
+  for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
+    const auto& [object, placement] = *element;
+    if (placement.Contains(point) && IsTouchable(*object))
+      return TakesInput(*object) ? object : nullptr;
+  }
+  return nullptr;
+}
+
+GameObject* TouchMap::ClickTargetAt(Vec2 point) const {
   return Bubble<IPointerClickHandler>(ElementAt(point));
 }
 
