@@ -15,6 +15,20 @@ constexpr std::string_view kObjectMembers[] = {"name",     "at",      "turn",   
                                                "mesh",     "shadow",  "stage",    "reveal",
                                                "material", "cutaway", "watchful", "children"};
 
+/// A software rasteriser compiles the shader again for each way of sampling, and again for sizes
+/// that are not powers of two. All the room's pictures are alike in both.
+constexpr Sampling kSampling{.repeat = true};
+
+std::shared_ptr<Material> MakeMaterial(std::shared_ptr<Texture> picture) {
+  auto material = Material::Create("room");
+  material->SetTexture(std::move(picture));
+  return material;
+}
+
+std::shared_ptr<Texture> PlainTexture(Color color) {
+  return std::make_shared<Texture>(Bitmap::Filled({1, 1}, color), kSampling);
+}
+
 /// Decodes the picture now, so that a damaged one is found at start-up and not in a frame.
 std::shared_ptr<Texture> ReadTexture(const JsonAsset& file, Sampling sampling) {
   auto texture = Texture::Load(file.AsResourceName(), {0, 0}, sampling);
@@ -22,9 +36,8 @@ std::shared_ptr<Texture> ReadTexture(const JsonAsset& file, Sampling sampling) {
   return texture;
 }
 
-std::shared_ptr<Texture> ReadPrint(const JsonAsset& file, Color ground) try {
-  const Picture picture = ReadPicture(Resources::Read(file.AsResourceName()));
-  return std::make_shared<Texture>(PrintPicture(picture, ground));
+Bitmap ReadPrint(const JsonAsset& file, Color ground) try {
+  return PrintPicture(ReadPicture(Resources::Read(file.AsResourceName())), ground);
 } catch (const PictureError& error) {
   throw AssetError(file.AsString(), error.what());
 }
@@ -48,18 +61,19 @@ class LayoutReader {
   }
 
  private:
-  /// A repeating "texture", an "embroidery" printed on a "color", or that colour alone.
-  std::shared_ptr<Material> ReadMaterial(const JsonAsset& json) const {
-    auto material = plain_->Copy();
-    if (json.Has("stitches")) material->SetFloat("_Stitches", json["stitches"].AsFloat());
-    if (json.Has("texture")) {
-      material->SetTexture(ReadTexture(json["texture"], {.repeat = true}));
-      return material;
-    }
+  /// A repeating "texture", an "embroidery" printed ("large" or not) on a "color", or that colour.
+  std::shared_ptr<Texture> ReadSurface(const JsonAsset& json) const {
+    if (json.Has("texture")) return ReadTexture(json["texture"], kSampling);
     const Color ground = models_.ReadColor(json["color"]);
-    material->SetTexture(json.Has("embroidery")
-                             ? ReadPrint(json["embroidery"], ground)
-                             : std::make_shared<Texture>(Bitmap::Filled({1, 1}, ground)));
+    if (!json.Has("embroidery")) return PlainTexture(ground);
+    const Bitmap print = ReadPrint(json["embroidery"], ground);
+    const bool large = json.Has("large") && json["large"].AsBool();
+    return std::make_shared<Texture>(large ? print : Halved(print), kSampling);
+  }
+
+  std::shared_ptr<Material> ReadMaterial(const JsonAsset& json) const {
+    auto material = MakeMaterial(ReadSurface(json));
+    if (json.Has("stitches")) material->SetFloat("_Stitches", json["stitches"].AsFloat());
     return material;
   }
 
@@ -104,7 +118,7 @@ class LayoutReader {
 
   int stageCount_;
   ModelLibrary models_;
-  std::shared_ptr<Material> plain_ = Material::Create("room");
+  std::shared_ptr<Material> plain_ = MakeMaterial(PlainTexture(kWhite));
   std::set<std::string> prizesPlaced_;
   RoomLayout layout_;
 };

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSize = 320;
+constexpr int kSize = 256;
 constexpr float kUnitsPerPixel = kPictureSize / kSize;
 
 /// The first pixel whose centre lies at or beyond a coordinate of the picture.
@@ -106,6 +106,20 @@ Bitmap PrintPicture(const Picture& picture, Color ground) {
     shape.strokeWidth > 0 ? brush.Stroke() : brush.Fill();
   }
   return bitmap;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  constexpr int kPixel = Bitmap::kChannels;
+  const int row = bitmap.size.x * kPixel;
+  Bitmap half = Bitmap::Filled(bitmap.size / 2);
+  std::uint8_t* to = half.rgba.data();
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int i = 0; i < half.size.x * kPixel; ++i) {
+      const std::uint8_t* from = bitmap.rgba.data() + 2 * y * row + 2 * i - i % kPixel;
+      *to++ = (from[0] + from[kPixel] + from[row] + from[row + kPixel]) / 4;
+    }
+  }
+  return half;
 }
 
 }  // namespace content
