@@ -18,7 +18,7 @@ Game::Game(const Options& options, const engine::Action& onEngineStarted)
   content::RegisterContent();
   content::CheckContent();
   LoadSdk();
-  engine::Scenes::Load(game::Generic::Constants::SceneName_init);
+  engine::Scenes::LoadFirst(game::Generic::Constants::SceneName_init);
 }
 
 Game::~Game() {

@@ -63,16 +63,17 @@ void ShootStory(Playground& game, Sheet& sheet, int stage) {
 }  // namespace
 
 void ShootClassicScreens(Playground& game, Sheet& sheet) {
+  game.Launch();
+  ShootSettled(game, sheet);
+  game.player->EnterGame();
+  ShootSettled(game, sheet);
+  game.Launch();
+  game.session->RunFrames(3);
+  sheet.Shoot();
   game.options.device.network = platform::NetworkReachability::NotReachable;
   game.Launch();
   ShootSettled(game, sheet);
   game.options.device.network.reset();
-  game.Launch();
-  game.session->RunFrames(2);
-  sheet.Shoot();
-  ShootSettled(game, sheet);
-  game.player->EnterGame();
-  ShootSettled(game, sheet);
 
   game.StartClassic(24, {{"Currency", "0.115-4"}});
   ShootSettled(game, sheet);

@@ -5,6 +5,7 @@
 #include "content/play/play_templates.h"
 #include "content/room/room_template.h"
 #include "content/scenes/main_scene.h"
+#include "content/scenes/rehearsal.h"
 #include "engine/scene/scenes.h"
 #include "game_services/common/constants.h"
 
@@ -15,7 +16,7 @@ using namespace game::Generic::Constants;
 
 void RegisterContent() {
   Scenes::Register(SceneName_init, AddLoadingScreen);
-  Scenes::Register(SceneName_gamePlay, BuildMainScene);
+  Scenes::Register(SceneName_gamePlay, BuildMainScene, RehearsalSteps());
   RegisterPlayTemplates();
   RegisterRoomTemplate();
   RegisterMainPanels();

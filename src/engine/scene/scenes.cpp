@@ -43,6 +43,11 @@ void Scenes::Register(const std::string& name, GameObject::Builder build,
   AppState<SceneState>().scenes[name] = {name, std::move(build), std::move(preparations)};
 }
 
+void Scenes::LoadFirst(std::string_view name) {
+  Load(name);
+  ContinueLoading();
+}
+
 void Scenes::Load(std::string_view name) { Ask(name, false); }
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name) {

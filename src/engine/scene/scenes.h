@@ -25,7 +25,9 @@ class Scenes {
   static void Register(const std::string& name, GameObject::Builder build,
                        std::vector<Action> preparations = {});
 
-  /// Loads at the end of this frame. Both throw AssetError for an unknown name.
+  /// For the launch: loads at once, so that the first frame has something to show.
+  static void LoadFirst(std::string_view name);
+  /// Loads at the end of this frame. All three throw AssetError for an unknown name.
   static void Load(std::string_view name);
   /// Loads over several frames, with one preparation in each.
   static std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
