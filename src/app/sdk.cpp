@@ -1,5 +1,6 @@
 #include "app/sdk.h"
 
+#include "engine/storage/json_asset.h"
 #include "monetisation/facade/register_types.h"
 #include "sdk_core/assets/assets.h"
 #include "sdk_core/firebase/register_types.h"
@@ -12,6 +13,9 @@
 namespace app {
 
 void LoadSdk() {
+  // The SDK's own parser is lenient, and wouldn't say where a damaged file goes wrong.
+  engine::JsonAsset::Load("Core/config.json");
+
   Halvex::RegisterTypes();
   Halvex::Assets::RegisterTypes();
   Halvex::Metadata::RegisterTypes();

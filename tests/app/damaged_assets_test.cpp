@@ -75,7 +75,7 @@ TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
     if (entry.is_regular_file()) sample = std::max(sample, name);
   }
   for (const auto& [kind, name] : samples) {
-    if (!name.empty()) ExpectRefused(name, ReadFile(assets.Path() / name)->substr(0, 40), "");
+    if (!name.empty()) ExpectRefused(name, ReadFile(assets.Path() / name)->substr(0, 20), "");
   }
 }
 

@@ -27,6 +27,10 @@ void CheckSvg(std::string_view text) {
   if (svg::ReadXml(text).name != "svg") throw std::runtime_error("this is not an SVG picture");
 }
 
+void CheckPropertyList(std::string_view text) {
+  if (svg::ReadXml(text).name != "plist") throw std::runtime_error("this is not a property list");
+}
+
 void CheckPng(std::string_view bytes) {
   if (!bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xae\x42\x60\x82")) {
     throw std::runtime_error("this is not a whole PNG picture");
@@ -40,10 +44,13 @@ void CheckShader(std::string_view text) {
   }
 }
 
-/// Pictures and shaders are decoded only when they are first drawn, which may be hours into play.
+/// These are decoded only when they are first needed, which may be hours into play.
 void CheckFilesThatLoadLate() {
   constexpr std::pair<std::string_view, void (*)(std::string_view)> kChecks[] = {
-      {".svg", CheckSvg}, {".png", CheckPng}, {".glsl", CheckShader}};
+      {".svg", CheckSvg},
+      {".png", CheckPng},
+      {".glsl", CheckShader},
+      {".plist", CheckPropertyList}};
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Paths::Assets())) {
     for (const auto& [extension, check] : kChecks) {
       if (entry.path().extension() != extension) continue;
