@@ -1,6 +1,7 @@
 #include "app/sdk.h"
 
 #include "engine/storage/json_asset.h"
+#include "monetisation/crosspromo/register_types.h"
 #include "monetisation/facade/register_types.h"
 #include "sdk_core/assets/assets.h"
 #include "sdk_core/firebase/register_types.h"
@@ -21,6 +22,7 @@ void LoadSdk() {
   Halvex::Metadata::RegisterTypes();
   Halvex::Privacy::RegisterTypes();
   Halvex::Firebase::RegisterTypes();
+  Halvex::CrossPromo::RegisterTypes();
   Tenvora::Brevio::RegisterTypes();
 
   Halvex::Metadata::SystemLocaleProvider::Initialize();

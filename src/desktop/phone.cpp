@@ -10,6 +10,7 @@
 #include "desktop/device/device_stand_ins.h"
 #include "desktop/privacy/advertising_id_stand_ins.h"
 #include "desktop/privacy/privacy_popup.h"
+#include "desktop/webview/web_view_stand_ins.h"
 #include "engine/core/app.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,7 @@ Phone::Phone(DeviceProfile profile, Mode mode)
   InstallAttribution(*handset_);
   InstallSocialNetwork(*handset_);
   InstallMediation(*handset_);
+  InstallWebViews(*handset_);
 }
 
 Phone::~Phone() { Stop(); }

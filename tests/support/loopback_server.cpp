@@ -45,6 +45,12 @@ struct LoopbackServer::State {
     out.status = reply.status;
     out.headers.insert(reply.headers.begin(), reply.headers.end());
     if (reply.mishap == Mishap::None) return out.set_content(reply.body, reply.contentType);
+    if (reply.mishap == Mishap::Endless) {
+      return out.set_chunked_content_provider(reply.contentType,
+                                              [body = reply.body](size_t, httplib::DataSink& sink) {
+                                                return sink.write(body.data(), body.size());
+                                              });
+    }
 
     const auto send = [this, reply](size_t, size_t, httplib::DataSink& sink) {
       const size_t half = reply.body.size() / 2;

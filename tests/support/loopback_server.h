@@ -31,6 +31,8 @@ class LoopbackServer {
     Stall,
     /// The connection is closed.
     Drop,
+    /// The body is sent again and again.
+    Endless,
   };
 
   struct Reply {

@@ -10,11 +10,23 @@
 #include "game_services/display/hud_fps.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "gameplay/input/dnd.h"
+#include "monetisation/crosspromo/square/tenvora_cross_promo.h"
 
 namespace content {
 
 using namespace engine;
 using namespace game;
+
+namespace {
+
+void AddCrossPromoWidget(GameObject& main) {
+  GameObject& holder = main.AddChild("TenvoraCrossPromoManager");
+  GameObject& parent = holder.AddChild("PromoParent");
+  holder.Add<TenvoraCrossPromoManager>().CrossPromoPlacements = {parent};
+  parent.AddChild("TenvoraCrossPromo").Add<TenvoraCrossPromo>().promoParent = parent;
+}
+
+}  // namespace
 
 void BuildMainScene(GameObject& root) {
   GameObject& main = AddGatedMainObject(root);
@@ -29,6 +41,7 @@ void BuildMainScene(GameObject& root) {
   AddAudio(main, ui.settings);
   AddInGameNotification(main);
   AddDebugPanel(main);
+  AddCrossPromoWidget(main);
 
   auto& flow = main.AddChild("PurlmoorManager").Add<PurlmoorManager>();
   flow.loadPanel = ui.loadPanel;

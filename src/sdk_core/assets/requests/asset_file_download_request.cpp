@@ -47,6 +47,8 @@ void AssetFileDownloadRequest::StartDownload(ProgressCallback progressChangedTo,
   }
 }
 
+void AssetFileDownloadRequest::LimitTo(uint64_t bytes) { transfer_->MaxBytes = bytes; }
+
 void AssetFileDownloadRequest::CancelDownload() {
   isCanceled_ = isStarted_;
   transfer_->CancelDownload();

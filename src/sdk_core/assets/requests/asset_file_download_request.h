@@ -36,6 +36,9 @@ class AssetFileDownloadRequest final
                      Callback failed = nullptr) override;
   void CancelDownload() override;
 
+  /// Fails the download beyond this size. Call it before the start.
+  void LimitTo(uint64_t bytes);
+
   /// Each ends the request without calling anybody. `location` is a global path.
   void FinalizeAsSuccessful(std::string location);
   void FinalizeAsFailed(int statusCode, std::string error);

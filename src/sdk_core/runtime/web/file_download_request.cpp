@@ -96,7 +96,7 @@ engine::HttpResponse FileDownloadRequest::Transfer(PartialFile& file) {
   const engine::HttpRequest request{.url = fileUrl_,
                                     .timeout = {},
                                     .stallTimeout = std::chrono::milliseconds(timeout_),
-                                    .maxBodyBytes = UINT64_MAX};
+                                    .maxBodyBytes = MaxBytes};
   const auto write = [&file](std::string_view bytes) { return file.Append(bytes), true; };
   const auto progress = [this](uint64_t received, uint64_t total) {
     if (total > 0) ReportProgress(static_cast<float>(received * 100 / total) / 100);

@@ -54,6 +54,8 @@ class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequ
   std::string ContentType() const { return completed_ ? contentType_ : ""; }
 
   bool OverwriteIfExists = false;
+  /// A longer file fails the download.
+  uint64_t MaxBytes = UINT64_MAX;
   /// Raises the events through ThreadUtility instead of on the worker.
   bool DispatchEventsInMainThread = DispatchEventsToMainThreadByDefault();
 

@@ -1,0 +1,87 @@
+#include "ad_creatives/video_file.h"
+
+#include <memory>
+#include <stdexcept>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace ad_creatives {
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+constexpr const char* kQuality = "25";
+
+void Check(bool succeeded, const char* step) {
+  if (!succeeded) throw std::runtime_error(std::string("can't ") + step);
+}
+
+template <class T>
+auto Owned(T* object, void (*free)(T**)) {
+  return std::shared_ptr<T>(object, [free](T* old) { free(&old); });
+}
+
+std::shared_ptr<AVCodecContext> OpenEncoder(engine::Pixels size) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+  Check(codec, "find an H.264 encoder");
+  const auto encoder = Owned(avcodec_alloc_context3(codec), avcodec_free_context);
+  encoder->width = size.x;
+  encoder->height = size.y;
+  encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+  encoder->time_base = {1, kFramesPerSecond};
+  encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  av_opt_set(encoder->priv_data, "crf", kQuality, 0);
+  Check(avcodec_open2(encoder.get(), codec, nullptr) >= 0, "open the encoder");
+  return encoder;
+}
+
+/// A null frame drains the encoder.
+void Encode(AVCodecContext& encoder, const AVFrame* frame, AVFormatContext& container) {
+  Check(avcodec_send_frame(&encoder, frame) >= 0, "encode a frame");
+  const auto packet = Owned(av_packet_alloc(), av_packet_free);
+  while (avcodec_receive_packet(&encoder, packet.get()) >= 0) {
+    packet->duration = 1;
+    av_packet_rescale_ts(packet.get(), encoder.time_base, container.streams[0]->time_base);
+    Check(av_interleaved_write_frame(&container, packet.get()) >= 0, "write a frame");
+  }
+}
+
+}  // namespace
+
+void WriteVideo(const std::filesystem::path& file, engine::Pixels size, float seconds,
+                const std::function<engine::Bitmap(float seconds)>& pictureAt) {
+  av_log_set_level(AV_LOG_ERROR);
+  const auto encoder = OpenEncoder(size);
+  AVFormatContext* made = nullptr;
+  Check(avformat_alloc_output_context2(&made, nullptr, "mp4", file.c_str()) >= 0, "start the file");
+  const std::shared_ptr<AVFormatContext> container(made, avformat_free_context);
+  avcodec_parameters_from_context(avformat_new_stream(made, nullptr)->codecpar, encoder.get());
+  Check(avio_open(&made->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0, "open the file");
+  Check(avformat_write_header(made, nullptr) >= 0, "write the header");
+
+  const std::shared_ptr<SwsContext> converter(
+      sws_getContext(size.x, size.y, AV_PIX_FMT_RGBA, size.x, size.y, encoder->pix_fmt,
+                     SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr),
+      sws_freeContext);
+  for (int index = 0; index < seconds * kFramesPerSecond; ++index) {
+    const auto frame = Owned(av_frame_alloc(), av_frame_free);
+    frame->format = encoder->pix_fmt;
+    frame->width = size.x;
+    frame->height = size.y;
+    frame->pts = index;
+    Check(av_frame_get_buffer(frame.get(), 0) >= 0, "make a frame");
+    const engine::Bitmap picture = pictureAt(static_cast<float>(index) / kFramesPerSecond);
+    const std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {picture.rgba.data()};
+    const int strides[AV_NUM_DATA_POINTERS] = {size.x * engine::Bitmap::kChannels};
+    sws_scale(converter.get(), planes, strides, 0, size.y, frame->data, frame->linesize);
+    Encode(*encoder, frame.get(), *made);
+  }
+  Encode(*encoder, nullptr, *made);
+  Check(av_write_trailer(made) >= 0 && avio_closep(&made->pb) >= 0, "finish the file");
+}
+
+}  // namespace ad_creatives
