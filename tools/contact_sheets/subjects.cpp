@@ -153,10 +153,10 @@ void ShootPrizes(Playground& game, Sheet& sheet) {
     game.StartChallenge(group, game::kLevelsPerStage - 1);
     game.Press("autosolve_btn");
     game.Wait(5);
-    sheet.Shoot(0.2f, 0.76f);
+    sheet.Shoot(0.12f, 0.84f);
     game.Press("claim_btn");
     game.Wait(3);
-    sheet.Shoot(0.2f, 0.76f);
+    sheet.Shoot(0.12f, 0.84f);
   }
 }
 
@@ -167,7 +167,8 @@ void ShootCollection(Playground& game, Sheet& sheet) {
   for (int i = 0; i < 2 * themes; ++i) {
     const engine::PrefValues look{
         {PLAYERPREFS_SelectedSpoolIndex, i % static_cast<int>(items.spoolData.size())},
-        {PLAYERPREFS_SelectedThemeIndex, i % themes}};
+        {PLAYERPREFS_SelectedThemeIndex, i % themes},
+        {PLAYERPREFS_RateClick, 0}};
     i < themes ? game.StartClassic(3 + 9 * i, look)
                : game.StartChallenge(2 * (i - themes), 3, look);
     ShootSettled(game, sheet);
