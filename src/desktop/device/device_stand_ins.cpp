@@ -38,7 +38,7 @@ class DesktopDevice final : public platform::Device {
     return dpi.value_or(kSimulatedDpi);
   }
 
-  std::string ApplicationIdentifier() const override { return "com.tenvora.skeinora"; }
+  std::string ApplicationIdentifier() const override { return "com.kelvane.purlmoor"; }
 
  private:
   static constexpr int kSimulatedMegabytes = 4096;

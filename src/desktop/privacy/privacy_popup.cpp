@@ -23,7 +23,7 @@ constexpr char kProxyObject[] = "core_default_pp_tos_view";
 constexpr Color kInk = Color::Rgb(0x4A3040);
 constexpr Color kTitleEdge = Color::Rgb(0x9E2B3A);
 constexpr Color kAcceptEdge = Color::Rgb(0x27733A);
-constexpr float kDimming = 0.62f;
+constexpr float kDimming = 0.25f;
 constexpr float kSmallestText = 14;
 constexpr float kNudgeSeconds = 0.4f;
 

@@ -86,5 +86,14 @@ TEST_F(RemoteValuesTest, SetTheSewingPace) {
   EXPECT_LT(secondsToSewLevelOne("0"), slow);
 }
 
+TEST_F(RemoteValuesTest, SetTheAutoSewingCharges) {
+  options.device.remoteConfig = StringMap{{"rv_auto_fill_allocation", "37"}};
+  StartAtHome({{Generic::Constants::PlayerPrebs_currentLevel, 5}});
+  Wait(kUntilValuesAreRead);
+  Press("Stage_btn");
+  player->SolveLevel();
+  player->WaitUntil("the charges", [](const driver::View& view) { return view.HasText("37"); });
+}
+
 }  // namespace
 }  // namespace game
