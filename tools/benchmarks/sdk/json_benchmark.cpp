@@ -1,5 +1,8 @@
+#include <climits>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "sdk_core/runtime/mapping/json.h"
@@ -28,32 +31,50 @@ std::string WideObject(int64_t members) {
   return json;
 }
 
-void ParseOurs(benchmark::State& state, const std::string& json) {
-  for (auto _ : state) benchmark::DoNotOptimize(Halvex::Json::GetPropertyTreeFromJson(json));
+// Left alone, malloc gives one parser's memory back to the system between runs and keeps the
+// other's, depending on the sizes of their blocks. Both are therefore measured both ways.
+enum class Heap { Warm, Cold };
+
+void Measure(benchmark::State& state, const std::string& json, Heap heap, auto parse) {
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  mallopt(M_MMAP_MAX, 0);
+  for (auto _ : state) {
+    if (heap == Heap::Cold) {
+      state.PauseTiming();
+      malloc_trim(0);
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(parse(json));
+  }
   state.SetBytesProcessed(state.iterations() * json.size());
 }
 
-void ParseNlohmann(benchmark::State& state, const std::string& json) {
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(json));
-  state.SetBytesProcessed(state.iterations() * json.size());
+void ParseOurs(benchmark::State& state, const std::string& json, Heap heap) {
+  Measure(state, json, heap, Halvex::Json::GetPropertyTreeFromJson);
+}
+
+void ParseNlohmann(benchmark::State& state, const std::string& json, Heap heap) {
+  Measure(state, json, heap, [](const std::string& text) { return nlohmann::json::parse(text); });
 }
 
 void ParseOursByMembers(benchmark::State& state) {
-  ParseOurs(state, WideObject(state.range()));
+  ParseOurs(state, WideObject(state.range()), Heap::Warm);
   state.SetComplexityN(state.range());
 }
 
 constexpr int64_t kMembersInAMegabyte = 62'000;
+constexpr auto kUnit = benchmark::kMillisecond;
 
-BENCHMARK_CAPTURE(ParseOurs, records, Records())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseNlohmann, records, Records())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseOurs, wide, WideObject(kMembersInAMegabyte))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseNlohmann, wide, WideObject(kMembersInAMegabyte))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseOurs, records, Records(), Heap::Warm)->Unit(kUnit);
+BENCHMARK_CAPTURE(ParseNlohmann, records, Records(), Heap::Warm)->Unit(kUnit);
+BENCHMARK_CAPTURE(ParseOurs, wide, WideObject(kMembersInAMegabyte), Heap::Warm)->Unit(kUnit);
+BENCHMARK_CAPTURE(ParseNlohmann, wide, WideObject(kMembersInAMegabyte), Heap::Warm)->Unit(kUnit);
+BENCHMARK_CAPTURE(ParseOurs, records_cold, Records(), Heap::Cold)->Unit(kUnit);
+BENCHMARK_CAPTURE(ParseNlohmann, records_cold, Records(), Heap::Cold)->Unit(kUnit);
 BENCHMARK(ParseOursByMembers)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 18)
     ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(kUnit);
 
 }  // namespace
