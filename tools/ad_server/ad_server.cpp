@@ -100,6 +100,9 @@ httplib::Server::Handler Page(std::string_view body) {
 
 void AddRoutes(httplib::Server& server, const std::string& base) {
   server.Get("/", Page("Skeinora's local ad server."));
+  server.Get("/terms", Page("<h1>Terms of Service</h1><p>A publisher puts its own terms here."));
+  server.Get("/privacy", Page("<h1>Privacy Policy</h1><p>A publisher puts its own policy here."));
+  server.Get("/store/apps/details", Page("<h1>Store</h1><p>The game's store page would be here."));
   server.Post("/api/queue", JsonHandler(std::bind_front(AnswerQueue, base)));
   server.Post("/api/event", JsonHandler(Accept));
   server.Post("/send-data/(ironsource/)?v1", JsonHandler(Accept));

@@ -19,8 +19,8 @@ class ApplicationMetadataConfigNode : public ConfigNode, public IVersionedConfig
  public:
   static constexpr std::string_view kKey = "core_applicationMetadata";
   static constexpr std::string_view kDefaultName = "Application Metadata Config Node";
-  static constexpr char kAttributionReportEndpoint[] = "http://127.0.0.1:8642/attribution/v2";
-  static constexpr char kFormerAttributionReportEndpoint[] = "http://127.0.0.1:8642/attribution";
+  static constexpr char kAttributionReportEndpoint[] = "http://127.0.0.1:8765/attribution/v2";
+  static constexpr char kFormerAttributionReportEndpoint[] = "http://127.0.0.1:8765/attribution";
 
   std::string_view Key() const override { return kKey; }
   void ListFields(FieldList& fields) override;

@@ -6,7 +6,7 @@
 #include "sdk_core/privacy/views/i_consent_view.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/logging/log.h"
-#include "sdk_core/runtime/types/reflection_utility.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex::Privacy {
 namespace {
@@ -29,7 +29,7 @@ std::ptrdiff_t PriorityIndex(ConsentType mask) {
 
 const Type* ResolveView(const std::string& name) {
   if (name.empty()) return nullptr;
-  const Type* type = ReflectionUtility::GetTypeIncludingFormerNames(name);
+  const Type* type = FindConfiguredType(name);
   if (!type) {
     Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", kService, name, kNode);
   }
@@ -37,7 +37,7 @@ const Type* ResolveView(const std::string& name) {
 }
 
 std::shared_ptr<IConsentView> CreateView(const Type& type) {
-  auto view = ReflectionUtility::CreateInstance(&type).As<IConsentView>();
+  auto view = CreateConfigured<IConsentView>(&type);
   if (!view) throw InvalidCastException(type.FullName() + " is not a consent view.");
   return view;
 }

@@ -28,7 +28,7 @@ TEST_F(RateUsTest, AsksAgainUntilThePlayerHasGoneToTheStore) {
   EXPECT_THAT(session->Phone().Journal().Take(),
               testing::Contains(desktop::CallJournal::Entry{
                   "UrlOpener", "Open",
-                  R"(["http://127.0.0.1:8080/store/apps/details?id=com.kelvane.purlmoor"])"}));
+                  R"(["http://127.0.0.1:8765/store/apps/details?id=com.kelvane.purlmoor"])"}));
 
   StartClassic(kFirstLevelThatAsks);
   EXPECT_FALSE(Look().HasScreen("RateUs"));

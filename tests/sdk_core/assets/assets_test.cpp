@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/render/materials/texture.h"
@@ -10,6 +11,7 @@
 #include "sdk_core/assets/cache/cache.h"
 #include "sdk_core/assets/cache/cache_paths.h"
 #include "sdk_core/runtime/base/text.h"
+#include "sdk_core/runtime/web/partial_file.h"
 #include "sdk_support/core_test.h"
 #include "sdk_support/files.h"
 #include "support/loopback_server.h"
@@ -37,6 +39,18 @@ Reply Bundle(const std::string& name) {
   zip_set_archive_comment(archive, name.data(), name.size());
   zip_close(archive);
   return {.body = *engine::ReadFile(folder.Path() / "b"), .contentType = "application/zip"};
+}
+
+// Sends whatever is written to the downloads under way to a device that is always full.
+void FillTheDisk() {
+  const int full = open("/dev/full", O_WRONLY);
+  for (const fs::path& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code closed;
+    const std::string name = fs::read_symlink(descriptor, closed).filename();
+    if (name.starts_with(Web::PartialFile::kNamePrefix))
+      dup2(full, std::stoi(descriptor.filename()));
+  }
+  close(full);
 }
 
 class AssetsTest : public support::CoreTest {
@@ -166,9 +180,13 @@ TEST_F(AssetsTest, AFailedUpdateHasItsStatusAndLeavesTheOlderCopyUsable) {
   Launch("");
   const std::string url = server.Url("/logo");
   const fs::path file = DownloadUrl(url, 1)->DownloadedFileLocation();
-  const auto expectFailure = [&](const Reply& reply, int status) {
+  const auto expectFailure = [&](
+                                 const Reply& reply, int status, engine::Action mishap = [] {}) {
     const auto before = Files();
-    server.On("/logo", reply);
+    server.On("/logo", [=](const auto&) {
+      mishap();
+      return reply;
+    });
     const Transfer failed = DownloadUrl(url, 2);
     EXPECT_EQ(failed->StatusCode(), status);
     EXPECT_NE(failed->Error(), "");
@@ -179,6 +197,7 @@ TEST_F(AssetsTest, AFailedUpdateHasItsStatusAndLeavesTheOlderCopyUsable) {
   expectFailure({.status = 404}, 400);
   expectFailure({.status = 500}, 500);
   expectFailure({.body = "cut short", .mishap = Mishap::Drop}, 1);
+  expectFailure(Png(2), 101, FillTheDisk);
   {
     // The file fits, and its record does not.
     const support::FileSizeLimit limit(20);

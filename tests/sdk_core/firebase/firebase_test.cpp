@@ -7,6 +7,8 @@
 #include "sdk_core/metadata/i_application_metadata_service.h"
 #include "sdk_core/phone_sdk_test.h"
 #include "sdk_core/runtime/base/errors.h"
+#include "sdk_core/runtime/base/text.h"
+#include "sdk_core/runtime/config/config_tools.h"
 
 namespace Halvex::Firebase {
 namespace {
@@ -142,6 +144,28 @@ TEST_F(FirebaseTest, StartUpThatWaitsForRemoteConfigAlwaysFinishes) {
     ASSERT_TRUE(Core::IsInitialized());
     EXPECT_EQ(PolicyUrl() == "patched", patched);
     EXPECT_THAT(TakeCalls("RemoteConfigWrapper"), Contains("fetch[]").Times(1));
+  }
+}
+
+// A launch that stopped would never fetch the patch that puts things right.
+TEST_F(FirebaseTest, NoTypeNameInAStoredPatchStopsALaunch) {
+  constexpr std::string_view kBroken = "List`1[[";
+  constexpr std::string_view kThrowsWhenMade = "Halvex.Privacy.DataServiceConsentStatusData";
+  const std::pair<std::string_view, std::string_view> patches[] = {
+      {R"({{"consent":{{"consentStatusDataTypeName":"{0}"}}}})", kBroken},
+      {R"({{"consent":{{"consentManagementViewTypeName":"{0}"}}}})", kBroken},
+      {R"({{"servicesFacade":{{"servicesConfig":{{"audioServiceType":"{0}"}}}}}})", kBroken},
+      {R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", kBroken},
+      {R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", kThrowsWhenMade},
+      {R"({{"Halvex.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, Halvex":
+           {{"releaseBuildFilterSettings":{{"outputType":"{0}"}}}}}})",
+       kThrowsWhenMade}};
+  Launch();
+  for (const auto& [patch, name] : patches) {
+    SCOPED_TRACE(Format(patch, name));
+    Config::ConfigTools::ApplyPatch(Format(patch, name), /*permanent=*/true);
+    EXPECT_NO_THROW(Launch());
+    EXPECT_TRUE(Core::IsInitialized());
   }
 }
 

@@ -82,11 +82,11 @@ TEST_F(ConsentTest, TheShippedConfigurationAsksOnceAndHoldsTheGameMeanwhile) {
                           R"(ShowTosAndPrivacyPolicyPopup["Important Notice",)"
                           R"("I confirm I have read and accept the Privacy Policy and Terms of )"
                           R"(Service.","Terms of Service","Privacy Policy","Accept & Continue",)"
-                          R"("http://127.0.0.1:8642/terms","http://127.0.0.1:8642/privacy",)"
+                          R"("http://127.0.0.1:8765/terms","http://127.0.0.1:8765/privacy",)"
                           R"("You need to accept the privacy policy first."])"));
   EXPECT_EQ(engine::Time::Scale(), 0);
   Press("privacyPolicy");
-  EXPECT_THAT(TakeCalls("UrlOpener"), ElementsAre(R"(Open["http://127.0.0.1:8642/privacy"])"));
+  EXPECT_THAT(TakeCalls("UrlOpener"), ElementsAre(R"(Open["http://127.0.0.1:8765/privacy"])"));
   EXPECT_THAT(changes, IsEmpty());
 
   Press("accept");

@@ -149,6 +149,15 @@ TEST_F(ConfigTest, APatchOutlivesARelaunchAndTheNextOneUndoesIt) {
   EXPECT_EQ(ShopText(), kBase);
 }
 
+TEST_F(ConfigTest, ASectionThatTwoPatchesAddKeepsNothingOfTheFirst) {
+  const auto shop = Shop();
+  Patch(R"({"stock":{"wool":3,"silk":4}})");
+  Patch(R"({"stock":{"wool":5}})");
+  EXPECT_EQ(Json::SerializeToString(shop->stock), R"({"silk":0,"wool":5})");
+  Patch("{}");
+  EXPECT_THAT(shop->stock, testing::IsEmpty());
+}
+
 TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
   const engine::Action mishaps[] = {
       [] { Prefs::SetString("Core_PatchedConfigHash", "another"); },

@@ -26,18 +26,25 @@ JavaObject ToBundle(const platform::EventParameters& parameters) {
   return bundle;
 }
 
-void AppInstanceIdReceived(std::string id) {
-  if (auto* service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
-}
+class AndroidFirebaseNativeProxy : public platform::JavaProxy {
+ public:
+  explicit AndroidFirebaseNativeProxy(const engine::Lifetime& owner)
+      : JavaProxy("com.tenvora.sdk.firebase.core.EngineProxyListener") {
+    OnMainThread("AppInstanceIdReceived", owner, &AppInstanceIdReceived);
+  }
+
+ private:
+  static void AppInstanceIdReceived(std::string id) {
+    if (auto* service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
+  }
+};
 
 }  // namespace
 
 void AndroidFirebase::Initialize() {
   if (isInitialized_) return;
-  platform::JavaProxy listener("com.tenvora.sdk.firebase.core.EngineProxyListener");
-  listener.OnMainThread("AppInstanceIdReceived", session_, &AppInstanceIdReceived);
   const auto analytics = javaClass_.Open().CallStatic<JavaObject>("getInstance");
-  analytics.Call("setEngineProxyListener", listener);
+  analytics.Call("setEngineProxyListener", AndroidFirebaseNativeProxy(session_));
   analytics.Call("getAppInstanceId");
 
   if (Core::IsInitialized()) {

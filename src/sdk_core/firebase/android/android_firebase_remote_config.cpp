@@ -13,17 +13,22 @@ constexpr char kClass[] = "AndroidFirebaseRemoteConfig";
 
 }  // namespace
 
+class AndroidFirebaseRemoteConfigNativeProxy : public platform::JavaProxy {
+ public:
+  explicit AndroidFirebaseRemoteConfigNativeProxy(AndroidFirebaseRemoteConfig& handler)
+      : JavaProxy("com.halvex.firebase.remoteconfig.engineproxy.EngineProxyListener") {
+    OnMainThread("InitializeSucceeded", handler.session_,
+                 [&handler] { handler.OnFirebaseRemoteConfigInitializedSuccessful(); });
+    OnMainThread("FetchSucceeded", handler.session_, [&handler] { handler.OnFetchSucceeded(); });
+    OnMainThread("FetchFailed", handler.session_, [&handler] { handler.OnFetchFailed(); });
+  }
+};
+
 void AndroidFirebaseRemoteConfig::Initialize() {
   if (isInitialized_) return;
   remoteConfigJava_ =
       platform::JavaClass(FirebaseRemoteConfigJavaClass).CallStatic<JavaObject>("getInstance");
-  platform::JavaProxy listener("com.halvex.firebase.remoteconfig.engineproxy.EngineProxyListener");
-  listener
-      .OnMainThread("InitializeSucceeded", session_,
-                    [this] { OnFirebaseRemoteConfigInitializedSuccessful(); })
-      .OnMainThread("FetchSucceeded", session_, [this] { OnFetchSucceeded(); })
-      .OnMainThread("FetchFailed", session_, [this] { OnFetchFailed(); });
-  remoteConfigJava_.Call("setEngineProxyListener", listener);
+  remoteConfigJava_.Call("setEngineProxyListener", AndroidFirebaseRemoteConfigNativeProxy(*this));
   remoteConfigJava_.Call("initialize", MinimumFetchInterval);
 }
 

@@ -31,6 +31,8 @@ class AndroidFirebaseRemoteConfig : public IFirebaseRemoteConfig {
   void Deinitialize() override;
 
  private:
+  friend class AndroidFirebaseRemoteConfigNativeProxy;
+
   void OnFirebaseRemoteConfigInitializedSuccessful();
   void OnFetchSucceeded();
   void OnFetchFailed();

@@ -4,17 +4,23 @@
 
 namespace Halvex::Advertisements {
 
+class AndroidAdvertisementsNativeProxy : public platform::JavaProxy {
+ public:
+  explicit AndroidAdvertisementsNativeProxy(AndroidAdvertisingIdentifierStatusProvider& provider)
+      : JavaProxy("com.halvex.advertisements.engineproxy.EngineProxyListener") {
+    OnMainThread(
+        "onAdvertisingIdentifierStatusReceived", provider,
+        [&provider](std::string adId, std::string errorMessage, bool /*isLimitTrackingEnabled*/) {
+          provider.OnAdvertisingIdentifierStatusReceived(
+              std::make_shared<AdvertisingIdentifierStatus>(true, adId, errorMessage));
+        });
+  }
+};
+
 void AndroidAdvertisingIdentifierStatusProvider::RequestAdvertisingIdentifierStatus() {
-  platform::JavaProxy listener("com.halvex.advertisements.engineproxy.EngineProxyListener");
-  listener.OnMainThread(
-      "onAdvertisingIdentifierStatusReceived", *this,
-      [this](std::string adId, std::string errorMessage, bool /*isLimitTrackingEnabled*/) {
-        OnAdvertisingIdentifierStatusReceived(
-            std::make_shared<AdvertisingIdentifierStatus>(true, adId, errorMessage));
-      });
   const auto advertisements = platform::JavaClass("com.halvex.advertisements.NativeAdvertisements")
                                   .CallStatic<platform::JavaObject>("getInstance");
-  advertisements.Call("setEngineProxyListener", listener);
+  advertisements.Call("setEngineProxyListener", AndroidAdvertisementsNativeProxy(*this));
   advertisements.Call("determineAdvertisingInfo");
 }
 

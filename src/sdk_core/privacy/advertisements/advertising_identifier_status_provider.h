@@ -30,6 +30,8 @@ class AdvertisingIdentifierStatusProvider : public engine::Lifetime {
 
 class AndroidAdvertisingIdentifierStatusProvider : public AdvertisingIdentifierStatusProvider {
  private:
+  friend class AndroidAdvertisementsNativeProxy;
+
   void RequestAdvertisingIdentifierStatus() override;
 };
 

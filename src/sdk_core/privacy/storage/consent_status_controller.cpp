@@ -3,7 +3,7 @@
 #include "sdk_core/privacy/advertising_id/i_advertising_id_service.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/logging/log.h"
-#include "sdk_core/runtime/types/reflection_utility.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex::Privacy {
 
@@ -11,7 +11,7 @@ using AdvertisingId::IAdvertisingIdService;
 
 ConsentStatusController::ConsentStatusController(const std::string& consentStatusDataTypeName)
     : consentStatusData_(
-          ReflectionUtility::CreateInstance(consentStatusDataTypeName).As<IConsentStatusData>()) {
+          CreateConfigured<IConsentStatusData>(FindConfiguredType(consentStatusDataTypeName))) {
   if (!consentStatusData_) {
     Log::ErrorFormat(
         "{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",

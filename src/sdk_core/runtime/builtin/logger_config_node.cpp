@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "sdk_core/runtime/base/errors.h"
 #include "sdk_core/runtime/threading/application.h"
-#include "sdk_core/runtime/types/reflection_utility.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex::FilteredLoggerConfigurator {
 
 const Type* BuildFilterSettings::OutputProviderType() const {
-  try {
-    return ReflectionUtility::GetTypeIncludingFormerNames(outputType);
-  } catch (const ArgumentException&) {
-    return nullptr;
-  }
+  return FindConfiguredType(outputType);
 }
 
 void BuildFilterSettings::SetOutputProviderType(const Type& type) { outputType = type.FullName(); }

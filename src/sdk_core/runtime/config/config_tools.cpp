@@ -93,6 +93,10 @@ const PropertyTree* TreeIn(const PropertyTree* tree, std::string_view key) {
   return tree ? tree->PropertyTrees().Find(key).get() : nullptr;
 }
 
+std::shared_ptr<JsonProperty> NullProperty() {
+  return std::make_shared<JsonProperty>(std::string(kNullText), JsonObjectType::Null);
+}
+
 // Gives the counter-patch all that stood under the key before any patch.
 void AddOriginal(PropertyTree& counterPatch, const std::string& key,
                  const PropertyTree* lastCounter, const PropertyTree* config) {
@@ -105,9 +109,27 @@ void AddOriginal(PropertyTree& counterPatch, const std::string& key,
     return counterPatch.AddPropertyTree(key, original);
   }
   if (!property) property = PropertyIn(config, key);
-  counterPatch.AddProperty(
-      key, property ? property->Clone()
-                    : std::make_shared<JsonProperty>(std::string(kNullText), JsonObjectType::Null));
+  counterPatch.AddProperty(key, property ? property->Clone() : NullProperty());
+}
+
+// One null takes out a section that the last patch added. Where the next patch brings that section
+// too, the null would be overwritten, so each member has to be cleared by itself.
+void SpellOutRemovals(PropertyTree& undo, const PropertyTree& patch, const PropertyTree& config) {
+  for (const auto& [key, section] : patch.PropertyTrees()) {
+    const PropertyTree* current = TreeIn(&config, key);
+    if (!current) continue;
+    if (!TreeIn(&undo, key) && undo.RemoveProperty(key)) {
+      const auto cleared = std::make_shared<PropertyTree>();
+      for (const PropertyTree::Member& member : current->Members()) {
+        if (!PropertyIn(cleared.get(), member.key)) {
+          cleared->AddProperty(std::string(member.key), NullProperty());
+        }
+      }
+      undo.AddPropertyTree(key, cleared);
+    }
+    if (const auto inner = undo.PropertyTrees().Find(key))
+      SpellOutRemovals(*inner, *section, *current);
+  }
 }
 
 }  // namespace
@@ -171,8 +193,10 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
     undo = JsonParser::ParseCompleteJson(counterText);
   }
   if (permanent) StorePatch(text, *ThreeWayMerge(*patch, undo.get(), config.get()));
-  if (undo) undo->Update(*patch);
-  config->Update(undo ? *undo : *patch);
+  if (!undo) return config->Update(*patch);
+  SpellOutRemovals(*undo, *patch, *config);
+  undo->Update(*patch);
+  config->Update(*undo);
 } catch (const InvalidJsonFormatException& error) {
   Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error);
 }

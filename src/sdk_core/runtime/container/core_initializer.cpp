@@ -6,6 +6,7 @@
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/services/optional_services.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex {
 
@@ -103,13 +104,8 @@ void* CoreInitializer::GetService(const std::type_info& type) const {
 void CoreInitializer::CreateRemoteConfigHandler() {
   void** property = coreClassType_.PropertyOfType(CoreClass::kRemoteConfigHandlerType);
   if (!property) return;
-  try {
-    remoteConfigHandler_ =
-        ReflectionUtility::CreateInstance(ServicesFacadeConfigNode().remoteConfigHandlerTypeName)
-            .As<IRemoteConfigHandler>();
-  } catch (const ArgumentException& brokenName) {
-    Log::Error(brokenName.what());
-  }
+  remoteConfigHandler_ = CreateConfigured<IRemoteConfigHandler>(
+      FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
   *property = remoteConfigHandler_.get();
 }
 

@@ -3,6 +3,7 @@
 #include "sdk_core/runtime/base/exceptions.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/tree/property_tree.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex {
 namespace {
@@ -135,12 +136,7 @@ const Type* TypeConfigurableCoreServiceInitializer::ResolveServiceType() const {
   if (!name || name->Value().empty() || name->Value() == kNullText) {
     return ReflectionUtility::GetTypeIncludingFormerNames(key->DefaultType);
   }
-  const Type* type = nullptr;
-  try {
-    type = ReflectionUtility::GetTypeIncludingFormerNames(name->Value());
-  } catch (const ArgumentException&) {
-    // A stored patch may hold any name, and must not stop every later launch.
-  }
+  const Type* type = FindConfiguredType(name->Value());
   if (!type) {
     Log::ErrorFormat(
         "The reflected type {0} was not found in Assembly. This might have happened because of "

@@ -3,7 +3,7 @@
 namespace Halvex::FilteredLogger {
 
 bool CallerCategories::Contains(std::string_view category) {
-  if (!generated_) Generate();
+  if (!generated_) GenerateCategoriesFromStack();
   const std::string_view name(name_.data(), length_);
   return !category.empty() && name.starts_with(category) &&
          (name.size() == category.size() || name[category.size()] == '.');
@@ -11,7 +11,7 @@ bool CallerCategories::Contains(std::string_view category) {
 
 // Turns "static int* A::{anonymous}::B<T>::C(int) [with T = int]" into "A.B.C". A lambda's
 // signature starts with that of the function around it, whose categories it therefore shares.
-void CallerCategories::Generate() {
+void CallerCategories::GenerateCategoriesFromStack() {
   constexpr std::string_view kAnonymous = "{anonymous}::";
   generated_ = true;
   int templateDepth = 0;

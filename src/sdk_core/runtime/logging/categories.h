@@ -15,7 +15,7 @@ class CallerCategories {
   bool Contains(std::string_view category);
 
  private:
-  void Generate();
+  void GenerateCategoriesFromStack();
 
   std::string_view signature_;
   std::array<char, 256> name_;

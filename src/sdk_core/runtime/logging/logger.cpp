@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "sdk_core/runtime/types/reflection_utility.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex::FilteredLogger {
 
@@ -44,11 +44,7 @@ void Logger::RemoveConfig(const OutputConfigPtr& config) {
 
 bool Logger::CanDisplayLog(uint32_t priority, Severity severity,
                            CallerCategories& categories) const {
-  const OutputList& outputs = Outputs();
-  const auto replacement =
-      std::ranges::find_if(outputs, &OutputConfiguration::disableBuiltInOutput);
-  return Accepts(replacement == outputs.end() ? &builtInOutputConfiguration_ : &*replacement,
-                 priority, severity, categories);
+  return Accepts(&DefaultOutputConfiguration(), priority, severity, categories);
 }
 
 bool Logger::CanDisplayLog(const ILoggerOutputConfig& outputConfig, uint32_t priority,
@@ -64,6 +60,13 @@ void Logger::Log(FormatArgument message, uint32_t priority, Severity severity,
       entry.output->Log(message.ToString(), priority, severity, context);
     }
   }
+}
+
+const Logger::OutputConfiguration& Logger::DefaultOutputConfiguration() const {
+  const OutputList& outputs = Outputs();
+  const auto replacement =
+      std::ranges::find_if(outputs, &OutputConfiguration::disableBuiltInOutput);
+  return replacement == outputs.end() ? builtInOutputConfiguration_ : *replacement;
 }
 
 const Logger::OutputConfiguration* Logger::Find(const ILoggerOutputConfig* config) const {
@@ -91,7 +94,7 @@ std::shared_ptr<Output::ILoggerOutput> Logger::OutputOfType(const Type* type) co
   for (const OutputConfiguration& entry : Outputs()) {
     if (entry.outputProviderType == type) return entry.output;
   }
-  auto output = ReflectionUtility::CreateInstance(type).As<Output::ILoggerOutput>();
+  auto output = CreateConfigured<Output::ILoggerOutput>(type);
   return output ? output : std::make_shared<Output::EngineOutput>();
 }
 

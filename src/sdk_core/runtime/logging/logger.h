@@ -10,6 +10,7 @@
 #include "engine/core/lifetime.h"
 #include "sdk_core/runtime/base/text.h"
 #include "sdk_core/runtime/logging/categories.h"
+#include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/logging/outputs.h"
 
 namespace Halvex::FilteredLogger {
@@ -39,6 +40,12 @@ class Logger {
   void Log(FormatArgument message, uint32_t priority, Severity severity,
            const engine::Object* context = nullptr,
            std::source_location caller = std::source_location::current()) const;
+  /// The format is filled in once for each output that accepts it.
+  void LogFormat(const MessageArgs& messageArgs, uint32_t priority, Severity severity,
+                 const engine::Object* context = nullptr,
+                 std::source_location caller = std::source_location::current()) const {
+    Log(messageArgs, priority, severity, context, caller);
+  }
 
  private:
   struct OutputConfiguration {
@@ -52,6 +59,7 @@ class Logger {
   using OutputList = std::vector<OutputConfiguration>;
 
   const OutputList& Outputs() const { return *outputConfigurations_; }
+  const OutputConfiguration& DefaultOutputConfiguration() const;
   const OutputConfiguration* Find(const ILoggerOutputConfig* config) const;
   void Publish(OutputList outputs);
   OutputConfiguration Process(const OutputConfigPtr& config) const;

@@ -3,7 +3,7 @@
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/mapping/json_serializer.h"
 #include "sdk_core/runtime/tree/property_tree.h"
-#include "sdk_core/runtime/types/reflection_utility.h"
+#include "sdk_core/runtime/types/configured_type.h"
 
 namespace Halvex {
 
@@ -39,14 +39,10 @@ std::string EncodedNameOf(const ValueType& type) {
 const Type* EncodedTypeOf(const PropertyTree& tree, const ValueType& requested) {
   const auto name = tree.Properties().Find(Serialization::Json::JsonSerializer::EncodedTypeKey);
   if (!name || name->Value().empty() || requested.kind != ValueKind::Object) return nullptr;
-  try {
-    const Type* type = ReflectionUtility::GetTypeIncludingFormerNames(name->Value());
-    if (!type || ReflectionUtility::InheritsOrImplements(*type, *requested.id)) return type;
-    Log::ErrorFormat("Type '{0}' is not assignable to '{1}' and will not be created.", type,
-                     FullNameOf(requested));
-  } catch (const ArgumentException& brokenName) {
-    Log::Error(brokenName.what());
-  }
+  const Type* type = FindConfiguredType(name->Value());
+  if (!type || ReflectionUtility::InheritsOrImplements(*type, *requested.id)) return type;
+  Log::ErrorFormat("Type '{0}' is not assignable to '{1}' and will not be created.", type,
+                   FullNameOf(requested));
   return nullptr;
 }
 

@@ -47,9 +47,9 @@ std::string CurrentNameOf(std::string_view formerName) {
   return {};
 }
 
-// The generic specification again, with each argument under its current name.
-std::string TryMappingGenericType(std::string_view baseName, std::string_view specification) {
-  const auto arguments = TypeName::GenericArguments(baseName, specification);
+// The generic suffix again, with each argument under its current name.
+std::string TryMappingGenericType(std::string_view baseName, std::string_view genericSuffix) {
+  const auto arguments = TypeName::GenericArguments(baseName, genericSuffix);
   std::string list;
   for (std::string_view argument : arguments) {
     const Type* type = ReflectionUtility::GetTypeIncludingFormerNames(argument);
@@ -61,12 +61,18 @@ std::string TryMappingGenericType(std::string_view baseName, std::string_view sp
   return Format("`{0}[{1}]", arguments.size(), list);
 }
 
+std::string CreateGenericTypeName(std::string_view baseName, std::string_view genericSuffix) {
+  const bool hasArguments = genericSuffix.find('[') != genericSuffix.npos;
+  return std::string(baseName).append(hasArguments ? TryMappingGenericType(baseName, genericSuffix)
+                                                   : genericSuffix);
+}
+
 const Type* TryGetFormerType(std::string_view name) {
   auto [typeName, assembly] = TypeName::SplitAssembly(name);
   const std::string_view suffix = typeName.ends_with(kArraySuffix) ? kArraySuffix : "";
   typeName.remove_suffix(suffix.size());
   std::string_view baseName = typeName.substr(0, typeName.find('`'));
-  std::string specification(typeName.substr(baseName.size()));
+  const std::string_view genericSuffix = typeName.substr(baseName.size());
 
   std::string current = CurrentNameOf(Qualified(baseName, assembly));
   if (current.empty()) current = CurrentNameOf(baseName);
@@ -74,11 +80,8 @@ const Type* TryGetFormerType(std::string_view name) {
     std::tie(baseName, assembly) = TypeName::SplitAssembly(current);
     baseName = baseName.substr(0, baseName.find('`'));
   }
-  if (specification.find('[') != specification.npos) {
-    specification = TryMappingGenericType(baseName, specification);
-  }
   return ReflectionUtility::GetType(
-      Qualified(Format("{0}{1}{2}", baseName, specification, suffix), assembly));
+      Qualified(CreateGenericTypeName(baseName, genericSuffix).append(suffix), assembly));
 }
 
 void* Upcast(void* object, const Type& type, const std::type_info& target) {

@@ -34,13 +34,13 @@ std::pair<std::string_view, std::string_view> SplitAssembly(std::string_view nam
 }
 
 std::vector<std::string_view> GenericArguments(std::string_view typeName,
-                                               std::string_view specification) {
+                                               std::string_view genericSuffix) {
   size_t count = 0;
-  const char* const end = specification.data() + specification.size();
-  const std::string_view list(std::from_chars(specification.data() + 1, end, count).ptr, end);
+  const char* const end = genericSuffix.data() + genericSuffix.size();
+  const std::string_view list(std::from_chars(genericSuffix.data() + 1, end, count).ptr, end);
   if (count == 0 || !list.starts_with("[[") || !list.ends_with("]]")) {
     throw ArgumentException(
-        Format("'{0}' is not a valid generic arguments format.", specification));
+        Format("'{0}' is not a valid generic arguments format.", genericSuffix));
   }
 
   std::vector<std::string_view> arguments;

@@ -28,6 +28,38 @@ std::string_view FileNameOf(std::string_view url) {
 
 }  // namespace
 
+/// Runs requests on the engine's workers.
+class FileDownloadProcessor {
+ public:
+  /// Throws IOException when the destination's folder can't take a file.
+  static void CreateRequest(std::shared_ptr<FileDownloadRequest> request) {
+    // A job has to be copyable, so the file travels in a shared box.
+    const auto box = std::make_shared<std::unique_ptr<PartialFile>>(
+        std::make_unique<PartialFile>(request->destinationPath_));
+    engine::Workers::Run([request = std::move(request), box](std::stop_token shutdown) {
+      const std::stop_callback onShutdown(shutdown, [&request] { request->CancelDownload(); });
+      FileDownloadThreadProcessor(*request, std::move(*box));
+    });
+  }
+
+ private:
+  static void FileDownloadThreadProcessor(FileDownloadRequest& request,
+                                          std::unique_ptr<PartialFile> file) try {
+    // The partial file ends with this statement, so it is gone when anybody hears of a failure.
+    const engine::HttpResponse response = request.request_.DownloadFile(
+        request.fileUrl_, *std::exchange(file, nullptr), request.MaxBytes,
+        [&request](int percentage) { request.ReportProgress(percentage / 100.0f); });
+    request.Conclude(response);
+  } catch (const IOException& error) {
+    if (error.IsDiskFull()) return request.FailForLackOfSpace();
+    request.FailRequest(Format("Unhandled IO exception during file download.\n{0} ", error),
+                        Status::FileSaveFailed);
+  } catch (const std::exception& error) {
+    request.FailRequest(Format("Unhandled exception during file download.\n{0} ", error),
+                        Status::FileSaveFailed);
+  }
+};
+
 bool FileDownloadRequest::DispatchEventsToMainThreadByDefault() {
   return engine::AppState<DownloadDefaults>().dispatchEventsToMainThread;
 }
@@ -40,7 +72,7 @@ FileDownloadRequest::FileDownloadRequest(std::string fileUrl, std::string destin
                                          int timeout)
     : fileUrl_(std::move(fileUrl)),
       destinationPath_(std::move(destinationPath)),
-      timeout_(timeout) {}
+      request_(timeout) {}
 
 FileDownloadRequest::FileDownloadRequest(std::string fileUrl, std::string_view destinationPath,
                                          TargetDirectory targetDirectory, int timeout)
@@ -62,13 +94,7 @@ void FileDownloadRequest::StartDownload() {
         Status::FileAlreadyExist);
   }
   try {
-    // A job has to be copyable, so the file travels in a shared box.
-    const auto box = std::make_shared<std::unique_ptr<PartialFile>>(
-        std::make_unique<PartialFile>(destinationPath_));
-    engine::Workers::Run([self = shared_from_this(), box](std::stop_token shutdown) {
-      const std::stop_callback onShutdown(shutdown, [&self] { self->CancelDownload(); });
-      self->Process(std::move(*box));
-    });
+    FileDownloadProcessor::CreateRequest(shared_from_this());
   } catch (const IOException& error) {
     if (!error.IsDiskFull()) throw;
     FailForLackOfSpace();
@@ -76,34 +102,7 @@ void FileDownloadRequest::StartDownload() {
 }
 
 void FileDownloadRequest::CancelDownload() {
-  if (started_) cancel_.request_stop();
-}
-
-// A partial file is gone by the time anybody hears of the failure.
-void FileDownloadRequest::Process(std::unique_ptr<PartialFile> file) try {
-  const engine::HttpResponse response = Transfer(*std::exchange(file, nullptr));
-  Conclude(response);
-} catch (const IOException& error) {
-  if (error.IsDiskFull()) return FailForLackOfSpace();
-  FailRequest(Format("Unhandled IO exception during file download.\n{0} ", error),
-              Status::FileSaveFailed);
-} catch (const std::exception& error) {
-  FailRequest(Format("Unhandled exception during file download.\n{0} ", error),
-              Status::FileSaveFailed);
-}
-
-engine::HttpResponse FileDownloadRequest::Transfer(PartialFile& file) {
-  const engine::HttpRequest request{.url = fileUrl_,
-                                    .timeout = {},
-                                    .stallTimeout = std::chrono::milliseconds(timeout_),
-                                    .maxBodyBytes = MaxBytes};
-  const auto write = [&file](std::string_view bytes) { return file.Append(bytes), true; };
-  const auto progress = [this](uint64_t received, uint64_t total) {
-    if (total > 0) ReportProgress(static_cast<float>(received * 100 / total) / 100);
-  };
-  auto response = engine::Http::Transfer(request, cancel_.get_token(), {write, progress});
-  if (response.IsSuccess()) file.Commit();
-  return response;
+  if (started_) request_.Cancel();
 }
 
 void FileDownloadRequest::ReportProgress(float progress) {
@@ -125,7 +124,7 @@ void FileDownloadRequest::Conclude(const engine::HttpResponse& response) {
     FailRequest(response.error == HttpError::None
                     ? Format("The remote server returned an error: ({0}).", response.status)
                     : response.errorMessage,
-                Status::AnalyzeHttpStatusCode(response.status));
+                Status::AnalyzeHttpStatusCode(request_.StatusCode()));
   }
 }
 

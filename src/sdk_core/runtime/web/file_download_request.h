@@ -2,20 +2,14 @@
 
 #include <atomic>
 #include <memory>
-#include <stop_token>
 #include <string>
 
 #include "engine/core/event.h"
 #include "sdk_core/runtime/files/file_utility.h"
+#include "sdk_core/runtime/web/core_web_client.h"
 #include "sdk_core/runtime/web/file_downloader_status_code.h"
 
-namespace engine {
-struct HttpResponse;
-}
-
 namespace Halvex::Web {
-
-class PartialFile;
 
 /// Downloads an http or https address into a file, on a worker thread. The destination changes
 /// only when the whole file has arrived. Make it with std::make_shared: it keeps itself alive while
@@ -23,7 +17,7 @@ class PartialFile;
 class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequest> {
  public:
   /// The longest that a transfer may go without progress, in milliseconds.
-  static constexpr int kDefaultTimeout = 60000;
+  static constexpr int kDefaultTimeout = CoreWebClient::kDefaultTimeout;
 
   static bool DispatchEventsToMainThreadByDefault();
   static void SetDispatchEventsToMainThreadByDefault(bool value);
@@ -67,8 +61,8 @@ class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequ
   engine::Event<> Executed;
 
  private:
-  void Process(std::unique_ptr<PartialFile> file);
-  engine::HttpResponse Transfer(PartialFile& file);
+  friend class FileDownloadProcessor;
+
   void ReportProgress(float progress);
   void Conclude(const engine::HttpResponse& response);
   void FailForLackOfSpace();
@@ -78,8 +72,7 @@ class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequ
 
   const std::string fileUrl_;
   const std::string destinationPath_;
-  const int timeout_;
-  std::stop_source cancel_;
+  CoreWebClient request_;
   std::atomic<float> downloadProgress_ = 0;
   std::atomic<bool> started_ = false;
   // The outcome is written once, before completed_ is set.
