@@ -32,8 +32,8 @@ class TestMediation final : public platform::AdMediation, private engine::Lifeti
   void EnableClientSideCallbacks() override { Record("EnableClientSideCallbacks"); }
   void EnableNetworkStateTracking() override { Record("EnableNetworkStateTracking"); }
   void SetPaused(bool paused) override { Record("SetPaused", {paused}); }
-  void ValidateIntegration() override { Record("ValidateIntegration"); }
-  void LaunchTestSuite() override { Record("LaunchTestSuite"); }
+  void CheckIntegration() override { Record("CheckIntegration"); }
+  void OpenTestSuite() override { Record("OpenTestSuite"); }
 
   void Initialize(const std::string& appKey) override {
     Record("Initialize", {appKey});

@@ -105,7 +105,7 @@ void WebView::PlayVideo() {
   player.isLooping = true;
   player.started.Add(*this, [this, texture] { OnLoaded(texture->ReadPixels()); });
   player.loopPointReached.Add(*this, &WebView::OnWatched);
-  player.errorReceived.Add(*this, [this] {
+  player.failed.Add(*this, [this] {
     // A video that breaks off is not the viewer's fault.
     if (isLoaded_) return OnWatched();
     loaded.Raise(false);

@@ -36,7 +36,7 @@ void VideoPlayer::OnUpdate() {
   } else if (step.error) {
     Stop();
     Debug::LogWarning(fmt::format("Can't play the video {}: {}", url_, *step.error), this);
-    errorReceived.Raise();
+    failed.Raise();
   } else if (step.ended) {
     isLooping ? Rewind() : Stop();
     loopPointReached.Raise();

@@ -24,7 +24,7 @@ class VideoPlayer final : public Component {
   /// The video has reached its end, whether or not it loops.
   Event<> loopPointReached;
   /// The file can't be played, or no further. The player has stopped, and has logged a warning.
-  Event<> errorReceived;
+  Event<> failed;
 
   const std::string& Url() const { return url_; }
   /// Plays a local path or "file://" address from its start, even if it is the current one.

@@ -19,6 +19,14 @@ using namespace Halvex::Firebase;
 using Halvex::Core;
 using Tenvora::Brevio::BVSDK;
 
+namespace {
+
+void OnMessageReceived(const StringMap& message) {
+  Debug::LogError(fmt::format("Message Received: {}", message));
+}
+
+}  // namespace
+
 void BVSDKManager::OnWake() {
   FirstToWake::OnWake();
   interstitialDisplayLevel = InterstitialDisplayLevel_Default;
@@ -46,9 +54,7 @@ void BVSDKManager::InitializeBVSDK() {
                                                   &BVSDKManager::OnRemoteConfigLoadingFailed);
   }
   if (auto* messaging = Core::GetService<IFirebaseMessagingService>()) {
-    messaging->MessageReceived().Add(*this, [](const StringMap& message) {
-      Debug::LogError(fmt::format("Message Received: {}", message));
-    });
+    messaging->MessageReceived().Add(*this, OnMessageReceived);
     messaging->TokenReceived().Add(*this, [this](const std::string&) { OnTokenReceived(); });
   }
   BVSDK::StartBVSDK();

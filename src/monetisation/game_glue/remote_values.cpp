@@ -1,10 +1,10 @@
 #include "monetisation/game_glue/remote_values.h"
 
 #include <optional>
-#include <utility>
 
 #include <fmt/format.h>
 
+#include "monetisation/facade/common/parameters.h"
 #include "sdk_core/runtime/base/text.h"
 #include "sdk_core/runtime/fields/scalar_text.h"
 
@@ -16,10 +16,9 @@ void ReportParseError(std::string_view text, std::string_view expected) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-  long long value = 0;
-  if (Halvex::ScalarText::Read(text, value) && std::in_range<int>(value)) return value;
-  ReportParseError(text, "a 32-bit integer");
-  return std::nullopt;
+  const std::optional<int> value = Tenvora::Brevio::ParseInt(text);
+  if (!value) ReportParseError(text, "a 32-bit integer");
+  return value;
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ class AdMediation {
   virtual void DestroyBanner() = 0;
 
   /// For testers.
-  virtual void ValidateIntegration() = 0;
-  virtual void LaunchTestSuite() = 0;
+  virtual void CheckIntegration() = 0;
+  virtual void OpenTestSuite() = 0;
 
   engine::Event<> InitializationCompleted;
   /// With the segment's name.

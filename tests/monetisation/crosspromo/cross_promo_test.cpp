@@ -70,7 +70,7 @@ std::string CrossPromoTest::App(const std::string& name, const char* creative) {
 void CrossPromoTest::Offer(const std::string& unit, const Lines& elements) {
   server.On(
       "/api/queue",
-      Reply{.body = fmt::format(R"({{"app": "com.tenvora.skeinora", "ad_units": {{"{}": [{}]}}}})",
+      Reply{.body = fmt::format(R"({{"app": "com.kelvane.purlmoor", "ad_units": {{"{}": [{}]}}}})",
                                 unit, fmt::join(elements, ","))});
 }
 

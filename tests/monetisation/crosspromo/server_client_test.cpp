@@ -37,7 +37,7 @@ TEST_F(NuboTest, AsksForTheEnabledUnitsInTheWireFormat) {
   EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(request.body,
             R"({"idfa":")" + profile.advertisingId +
-                R"(","idfv":null,"app_id":"com.tenvora.skeinora","device_region":"AT",)"
+                R"(","idfv":null,"app_id":"com.kelvane.purlmoor","device_region":"AT",)"
                 R"("device_language":"de",)"
                 R"("ad_units":["banner","video","interstitial","rewarded"]})");
 
@@ -125,6 +125,14 @@ TEST_F(NuboTest, ElementsWithoutAssetsAreSkippedAndTheRestServed) {
   ASSERT_TRUE(AwaitAd(AdUnit::Banner));
   EXPECT_EQ(Service().GetAd<Banner>()->CurrentlyDisplayedAdInfo().creationId, server.Url("/a"));
   EXPECT_THAT(log.Lines(LogLevel::Warning), Contains(HasSubstr("without assets")));
+
+  // An app without its page can't be shown, so it must not use up the one download in advance.
+  Offer("rewarded", {R"({"assets": {"video": ")" + server.Url("/a") + R"("}})", App("b")});
+  Start();
+  ASSERT_TRUE(AwaitAd(AdUnit::Rewarded));
+  const auto ad = Service().GetAd<Rewarded>();
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->CurrentlyDisplayedAdInfo().promotedAppId, "b");
 }
 
 // A frame or a shutdown that waited for the server would wait here for ever.
@@ -166,7 +174,7 @@ TEST_F(NuboTest, DisplayEventsFollowTheConsents) {
       R"({"event_type":"display","placement_name":"default","promoted_app_name":"A \"game\"",)"
       R"("promoted_app_id":"com.a","promoted_app_type":"game","url":"link","asset":"clip",)"
       R"("tracking_idfa":")" +
-          profile.advertisingId + R"(","tracking_idfv":null,"app_id":"com.tenvora.skeinora"})");
+          profile.advertisingId + R"(","tracking_idfv":null,"app_id":"com.kelvane.purlmoor"})");
   EXPECT_FALSE(log.Contains(profile.advertisingId));
   EXPECT_FALSE(log.Contains("Could not find suitable target"));
 

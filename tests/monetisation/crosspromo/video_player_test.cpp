@@ -16,7 +16,7 @@ class VideoPlayerTest : public support::EngineTest {
   VideoPlayerTest() {
     player.targetTexture = std::make_shared<RenderTexture>(Pixels(90, 45));
     player.loopPointReached.Add(player, [this] { ++ends; });
-    player.errorReceived.Add(player, [this] { ++errors; });
+    player.failed.Add(player, [this] { ++errors; });
   }
 
   VideoPlayer& player = GameObject::Create("screen").Add<VideoPlayer>();

@@ -74,7 +74,7 @@ TEST_F(TesterTools, TheOtherButtonsReachTheirSdks) {
   EXPECT_THAT(Calls("com.halvex.firebase.remoteconfig.FirebaseRemoteConfigWrapper", "fetch"),
               SizeIs(1));
   EXPECT_THAT(Calls("java.lang.Thread"), ElementsAre(HasSubstr("This is a test crash, ignore.")));
-  EXPECT_THAT(Calls("AdMediation"), ElementsAre("ValidateIntegration[]", "LaunchTestSuite[]"));
+  EXPECT_THAT(Calls("AdMediation"), ElementsAre("CheckIntegration[]", "OpenTestSuite[]"));
   EXPECT_FALSE(IsOpen());
 }
 

@@ -264,8 +264,11 @@ void NuboWaterfallSource::Deliver(AdUnit adUnit, std::string_view what,
   if (!controller) {
     return Log::Error("[nubo] Could not communicate with Ad Controller to set waterfalls data");
   }
-  const size_t skipped =
-      std::erase_if(entries, [](const WaterfallEntry& entry) { return entry.creationId.empty(); });
+  // An app that can't be shown would be fetched in place of one that can, and stop the queue.
+  const bool needsPage = adUnit != AdUnit::EmbeddedSquare;
+  const size_t skipped = std::erase_if(entries, [needsPage](const WaterfallEntry& entry) {
+    return entry.creationId.empty() || (needsPage && entry.hostAssetUrl.empty());
+  });
   if (skipped > 0) {
     Log::WarningFormat("[nubo] Response for {0} has elements without assets. Skipped: {1}", what,
                        skipped);

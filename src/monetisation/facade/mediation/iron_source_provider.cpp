@@ -92,9 +92,9 @@ void ReportToAttribution(const platform::AdImpression& impression) {
 
 }  // namespace
 
-void IronSourceProvider::Load::Begin() { requestTime_ = engine::Time::UnscaledNow(); }
+void IronSourceProvider::LoadFlag::Set() { requestTime_ = engine::Time::UnscaledNow(); }
 
-bool IronSourceProvider::Load::IsUnderWay() const {
+IronSourceProvider::LoadFlag::operator bool() const {
   return requestTime_ && engine::Time::UnscaledNow() - *requestTime_ < kLoadTimeoutSeconds;
 }
 
@@ -177,7 +177,7 @@ void IronSourceProvider::ListenToInterstitials() {
   auto& events = Sdk().interstitial;
   events.Ready.Add(*this, [this] {
     retryInterstitialAttempt_ = 0;
-    interstitialLoad_.End();
+    whileCachingInterstitial_.Clear();
     InterstitialCachedSuccessfulEvent.Raise();
   });
   events.LoadFailed.Add(*this, &IronSourceProvider::OnInterstitialLoadFailed);
@@ -221,15 +221,15 @@ void IronSourceProvider::ShowAdWithLocation(const std::string& placement) {
 void IronSourceProvider::LoadInterstitial() {
   if (!ironSourceInitialized_) return;
   WarnWithoutAdvertisingConsent();
-  if (interstitialLoad_.IsUnderWay()) return;
+  if (whileCachingInterstitial_) return;
   Log::Info("IronSourceProvider :: LoadInterstitial");
   GetInterstitialRequestEvent.Raise();
-  interstitialLoad_.Begin();
+  whileCachingInterstitial_.Set();
   Sdk().LoadInterstitial();
 }
 
 void IronSourceProvider::OnInterstitialLoadFailed() {
-  interstitialLoad_.End();
+  whileCachingInterstitial_.Clear();
   InterstitialCachedFailEvent.Raise();
   // The wait doubles with every second failure.
   const float seconds = std::exp2(static_cast<float>(++retryInterstitialAttempt_) / 2);
@@ -325,7 +325,7 @@ void IronSourceProvider::ListenToBanners() {
 void IronSourceProvider::ShowBanner() {
   WarnWithoutAdvertisingConsent();
   bannerShowed_ = true;
-  if (bannerLoad_.IsUnderWay()) return;
+  if (isBannerCaching_) return;
   if (!isBannerCached_) {
     LoadBanner();
     return;
@@ -337,7 +337,7 @@ void IronSourceProvider::ShowBanner() {
 
 void IronSourceProvider::HideBanner() {
   bannerShowed_ = false;
-  if (!bannerLoad_.IsUnderWay() && isBannerCached_) TakeBannerOffScreen();
+  if (!isBannerCaching_ && isBannerCached_) TakeBannerOffScreen();
 }
 
 void IronSourceProvider::LoadBanner() {
@@ -346,19 +346,19 @@ void IronSourceProvider::LoadBanner() {
         After(engine::UnscaledSeconds(kBannerPollSeconds), [this] { LoadBannerIfMissing(); }));
     return;
   }
-  bannerLoad_.Begin();
+  isBannerCaching_.Set();
   isBannerCached_ = false;
   Sdk().LoadBanner(platform::BannerSize::Smart, platform::BannerPosition::Bottom);
 }
 
 void IronSourceProvider::LoadBannerIfMissing() {
-  if (!isBannerCached_ && !bannerLoad_.IsUnderWay()) LoadBanner();
+  if (!isBannerCached_ && !isBannerCaching_) LoadBanner();
 }
 
 void IronSourceProvider::OnBannerLoaded() {
   BannerShowEvent.Raise();
   isBannerVisible_ = isBannerCached_ = true;
-  bannerLoad_.End();
+  isBannerCaching_.Clear();
   if (bannerShowed_) {
     BannerShowEvent.Raise();
   } else {
@@ -369,7 +369,7 @@ void IronSourceProvider::OnBannerLoaded() {
 void IronSourceProvider::OnBannerLoadFailed() {
   Sdk().DestroyBanner();
   isBannerVisible_ = isBannerCached_ = false;
-  bannerLoad_.End();
+  isBannerCaching_.Clear();
   BannerIsNotShownEvent.Raise();
   if (bannerShowed_) AtEndOfFrame([this] { LoadBannerIfMissing(); });
 }

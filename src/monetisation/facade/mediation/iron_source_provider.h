@@ -36,12 +36,12 @@ class IronSourceProvider final : public IAdsProvider {
   void OnPause(bool paused) override { Sdk().SetPaused(paused); }
 
  private:
-  /// A load that was asked of the SDK. One that goes unanswered for too long counts as lost.
-  class Load {
+  /// True while a load is under way. One that goes unanswered for too long counts as lost.
+  class LoadFlag {
    public:
-    void Begin();
-    void End() { requestTime_.reset(); }
-    bool IsUnderWay() const;
+    void Set();
+    void Clear() { requestTime_.reset(); }
+    explicit operator bool() const;
 
    private:
     std::optional<double> requestTime_;
@@ -82,7 +82,7 @@ class IronSourceProvider final : public IAdsProvider {
   bool ironSourceInitialized_ = false;
 
   bool interstitialCaching_ = false;
-  Load interstitialLoad_;
+  LoadFlag whileCachingInterstitial_;
   /// Failed loads since the last good one.
   int retryInterstitialAttempt_ = 0;
   bool isAdShow_ = false;
@@ -92,7 +92,7 @@ class IronSourceProvider final : public IAdsProvider {
   bool wasRewarded_ = false;
   std::string lastRewardedPlacement_;
 
-  Load bannerLoad_;
+  LoadFlag isBannerCaching_;
   bool isBannerCached_ = false;
   bool isBannerVisible_ = false;
   /// The caller wants a banner.

@@ -48,16 +48,16 @@ std::vector<ScreenCorner> ParseCornerSequence(std::string text) {
 }
 
 void CornerGesture::Reset() {
-  input_.clear();
+  inputSequence_.clear();
   lastCorner_ = None;
 }
 
 bool CornerGesture::Track(ScreenCorner corner) {
   if (corner == std::exchange(lastCorner_, corner) || corner == None) return false;
-  input_.push_back(corner);
-  if (input_.size() > sequence_.size()) input_.erase(input_.begin());
-  if (sequence_.empty() || input_ != sequence_) return false;
-  input_.clear();
+  inputSequence_.push_back(corner);
+  if (inputSequence_.size() > sequenceArray_.size()) inputSequence_.erase(inputSequence_.begin());
+  if (sequenceArray_.empty() || inputSequence_ != sequenceArray_) return false;
+  inputSequence_.clear();
   return true;
 }
 

@@ -21,7 +21,7 @@ class CornerGesture {
  public:
   /// An empty sequence is never recognised.
   explicit CornerGesture(std::vector<ScreenCorner> sequence = {})
-      : sequence_(std::move(sequence)) {}
+      : sequenceArray_(std::move(sequence)) {}
 
   /// A new drag begins.
   void Reset();
@@ -29,8 +29,8 @@ class CornerGesture {
   bool Track(ScreenCorner corner);
 
  private:
-  std::vector<ScreenCorner> sequence_;
-  std::vector<ScreenCorner> input_;
+  std::vector<ScreenCorner> sequenceArray_;
+  std::vector<ScreenCorner> inputSequence_;
   ScreenCorner lastCorner_ = ScreenCorner::None;
 };
 

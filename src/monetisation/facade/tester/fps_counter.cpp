@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr float kExpSmoothingFactor = 0.9f;
-constexpr float kRefreshSeconds = 0.4f;
+/// In seconds.
+constexpr float kRefreshFrequency = 0.4f;
 constexpr Vec2 kPosition{0.8f, 0.9f};
 constexpr Vec2 kSize{0.2f, 0.1f};
 
@@ -24,7 +25,7 @@ void FPSCounter::OnUpdate() {
   if (const float seconds = Time::UnscaledDelta(); seconds > 0) {
     averageFps_ = kExpSmoothingFactor * averageFps_ + (1 - kExpSmoothingFactor) / seconds;
   }
-  if (timeSinceUpdate_ < kRefreshSeconds) {
+  if (timeSinceUpdate_ < kRefreshFrequency) {
     timeSinceUpdate_ += Time::Delta();
   } else {
     fps = static_cast<int>(std::lrint(averageFps_));

@@ -127,10 +127,11 @@ void TesterGUI::FollowPointer() {
 
 void TesterGUI::ShowTesterGUI() {
   hidden_ = false;
-  if (!std::exchange(initialized_, true)) LogAdEvents();
+  Initialize();
 }
 
-void TesterGUI::LogAdEvents() {
+void TesterGUI::Initialize() {
+  if (std::exchange(initialized_, true)) return;
   for (const auto& [event, line] : kLoggedEvents) {
     event().Add(*this, [line = line] { Debug::Log(line); });
   }
@@ -146,8 +147,8 @@ void TesterGUI::DrawButtons() {
   if (Pressed("Firebase Log Event", 0, 1)) LogTestEvent();
   if (Pressed("Firebase Fetch RemoteConfig", 1, 1)) FetchRemoteConfig();
   if (Pressed("CRASH TEST", 4, 1)) Crash();
-  if (Pressed("IronSource integration test", 0, 2)) mediation.ValidateIntegration();
-  if (Pressed("IronSource Testu Suite", 0, 3)) mediation.LaunchTestSuite();
+  if (Pressed("IronSource integration test", 0, 2)) mediation.CheckIntegration();
+  if (Pressed("IronSource Testu Suite", 0, 3)) mediation.OpenTestSuite();
 }
 
 }  // namespace Tenvora::Brevio

@@ -12,6 +12,8 @@ namespace Tenvora::Brevio {
 /// the screen's corners, in the order of the access code, opens or closes it.
 class TesterGUI final : public engine::Component {
  public:
+  using ScreenCorner = Brevio::ScreenCorner;
+
   explicit TesterGUI(AdControls controls) : controls_(std::move(controls)) {}
 
   static TesterGUI* Instance();
@@ -37,7 +39,8 @@ class TesterGUI final : public engine::Component {
   void OnDisable() override { HideTesterGUI(); }
 
  private:
-  void LogAdEvents();
+  /// From the first opening on, every ad event writes a line to the log.
+  void Initialize();
   engine::Routine RecalculateOnceSettled();
   void FollowPointer();
   void DrawButtons();
