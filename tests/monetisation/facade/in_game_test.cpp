@@ -7,7 +7,6 @@ namespace {
 
 using engine::LogLevel;
 using testing::Contains;
-using testing::IsEmpty;
 using testing::Not;
 
 class AdLayerInGame : public harness::GameTest {
@@ -19,6 +18,11 @@ class AdLayerInGame : public harness::GameTest {
       calls.push_back(entry.target + "." + entry.call + entry.args);
     }
     return calls;
+  }
+
+  void ExpectNoErrorsButForTheAbsentAdServer() {
+    EXPECT_THAT(log.Lines(LogLevel::Error),
+                testing::Each(testing::HasSubstr("[nubo] Could not fetch queue data")));
   }
 };
 
@@ -43,7 +47,7 @@ TEST_F(AdLayerInGame, StartsInOrderAfterConsentAndShowsNoAd) {
     ASSERT_NE(next, calls.end()) << step << " is missing or too early";
   }
   EXPECT_THAT(calls, Not(Contains(testing::ContainsRegex("AdMediation.(Show|LoadBanner)"))));
-  EXPECT_THAT(log.Lines(LogLevel::Error), IsEmpty());
+  ExpectNoErrorsButForTheAbsentAdServer();
 }
 
 TEST_F(AdLayerInGame, TheTesterOverlayShowsEachKindOfAd) {
@@ -77,7 +81,7 @@ TEST_F(AdLayerInGame, TheTesterOverlayShowsEachKindOfAd) {
   Press("Exit Tester Mode");
   EXPECT_FALSE(Look().HasScreen("TestBanner"));
   EXPECT_FALSE(Look().Button("Show Video"));
-  EXPECT_THAT(log.Lines(LogLevel::Error), IsEmpty());
+  ExpectNoErrorsButForTheAbsentAdServer();
 }
 
 }  // namespace
