@@ -7,6 +7,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/core/asset_error.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
@@ -32,9 +33,8 @@ group  Writes one level of those colours for each spool count, to be copied into
 )";
 
 int ReadNumber(std::string_view text, int most) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc{} || end != text.end() || value < 0 || value > most) {
+  const int value = ParseNumber<int>(text).value_or(-1);
+  if (value < 0 || value > most) {
     throw std::runtime_error(fmt::format("\"{}\" is not a number from 0 to {}", text, most));
   }
   return value;

@@ -10,6 +10,7 @@
 #include "content/widgets/labels.h"
 #include "content/widgets/surfaces.h"
 #include "engine/ui/layout/canvas.h"
+#include "game_services/effects/extra_spool_notify.h"
 #include "gameplay/sorting/mouse_down_detection.h"
 #include "gameplay/sorting/thread_loose.h"
 #include "gameplay/sorting/thread_roll.h"
@@ -27,6 +28,8 @@ constexpr float kSpinDegreesPerSecond = 540;
 constexpr float kUnitsPerPixel = 1.0f / 90;
 constexpr Vec3 kMiddle{0, 0.98f, 0};
 constexpr float kHandHeight = 1.15f;
+/// A player who has been sorting this long may be glad of the extra spool.
+constexpr float kExtraSpoolHintSeconds = 45;
 
 BoxCollider& AddTapBox(GameObject& object) {
   auto& box = object.Add<BoxCollider>();
@@ -56,6 +59,10 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
   roll.freeExtraSpoolCount = AddBadge(*roll.CountObj);
   roll.freeTextObj = AddTag(button, "freeTextObj", Area::Centered({0, -52}, {98, 34}));
   AddTranslatedLabel(*roll.freeTextObj, "Common_Free", Area::Fill(8, 2, 8, 2), {.size = 18});
+
+  auto& hint = face.Add<game::ExtraSpoolNotify>();
+  hint.timeForExtraSpool = kExtraSpoolHintSeconds;
+  hint.Hand = AddHand(canvas, "ExtraSpoolHand", anchor::kCenter, {0, 4});
 }
 
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {

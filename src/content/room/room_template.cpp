@@ -1,6 +1,7 @@
 #include "content/room/room_template.h"
 
 #include "content/room/behaviours/cast_shadow.h"
+#include "content/room/behaviours/close_look.h"
 #include "content/room/behaviours/cutaway_wall.h"
 #include "content/room/behaviours/face_viewer.h"
 #include "content/room/behaviours/speech_layout.h"
@@ -61,6 +62,7 @@ constexpr std::pair<const char*, MaterialField> kMaterials[] = {
     {"new_trousers", &RoomManager::kid_PantMat}};
 constexpr const char* kPillows[] = {"left_pillow", "right_pillow"};
 constexpr char kCamera[] = "camera";
+constexpr char kCameraCarrier[] = "camera_carrier";
 constexpr char kSparkles[] = "sparkles";
 
 constexpr std::pair<const char*, void (RoomManager::*)()> kOperations[] = {
@@ -98,7 +100,7 @@ void CheckWiring(const RoomLayout& layout) {
   for (const auto& [name, field] : kRedressed) require(layout.meshNames, name);
   for (const auto& [name, field] : kMaterials) require(layout.materials, name);
   for (const char* name : kPillows) require(layout.meshNames, name);
-  for (const char* name : {kCamera, kSparkles}) require(layout.names, name);
+  for (const char* name : {kCamera, kCameraCarrier, kSparkles}) require(layout.names, name);
 }
 
 struct RoomAssets {
@@ -257,6 +259,7 @@ void BuildRoom(GameObject& root) {
 
   Furnish(root, layout, room);
   AddCamera(*root.FindChild(kCamera), room);
+  CloseLook::AddTo(*root.FindChild(kCameraCarrier), room);
   AddSpeech(root, room);
   BindSignals(root, room);
   AddLoopingDirector(root).Play(stories.idle);

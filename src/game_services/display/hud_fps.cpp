@@ -12,15 +12,15 @@ using namespace engine;
 void HUDFPS::OnUpdate() {
   const float frameTime = Time::UnscaledDelta();
   if (frameTime <= 0) return;
-  timeleft_ -= frameTime;
-  accum_ += Time::Scale() / frameTime;
-  ++frames_;
-  if (timeleft_ <= Time::kTolerance) {
-    fps = accum_ / frames_;
+  timeleft -= frameTime;
+  accum += Time::Scale() / frameTime;
+  ++frames;
+  if (timeleft <= Time::kTolerance) {
+    fps = accum / frames;
     text = fmt::format("{:.2f} FPS", fps);
-    timeleft_ = updateInterval;
-    accum_ = 0;
-    frames_ = 0;
+    timeleft = updateInterval;
+    accum = 0;
+    frames = 0;
   }
   if (textViw) textViw->text = text;
 }

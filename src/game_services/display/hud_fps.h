@@ -28,9 +28,9 @@ class HUDFPS : public Generic::GenericSingletonClass<HUDFPS> {
   void OnUpdate() override;
 
  private:
-  float accum_ = 0;
-  int frames_ = 0;
-  float timeleft_ = 0;
+  float accum = 0;
+  int frames = 0;
+  float timeleft = 0;
 };
 
 }  // namespace game

@@ -29,10 +29,10 @@ void AnimateMe::OnEnable() {
   ResetScale();
   const float delay = Random::Range(DelayRange.x, DelayRange.y);
   if (IsDelayOnTimeScale) {
-    Invoke([this] { Animate(); }, delay);
+    Invoke([this] { AnimateAAfterTimeDelay(); }, delay);
   } else {
     timerWait = IsDelay ? delay : 0;
-    if (timerWait <= 0) Animate();
+    if (timerWait <= 0) AnimateAAfterTimeDelay();
   }
   if (IsFadeToo) FadeIn();
 }
@@ -40,7 +40,7 @@ void AnimateMe::OnEnable() {
 void AnimateMe::OnUpdate() {
   if (timerWait <= 0) return;
   timerWait -= Time::UnscaledDelta();
-  if (timerWait <= 0) Animate();
+  if (timerWait <= 0) AnimateAAfterTimeDelay();
 }
 
 void AnimateMe::OnDisable() {
@@ -56,7 +56,7 @@ void AnimateMe::ResetScale() {
   Owner().SetLocalScale(IsReverseScale ? OriginalScale * kReverseScale : Vec3(0, 0, 1));
 }
 
-void AnimateMe::Animate() {
+void AnimateMe::AnimateAAfterTimeDelay() {
   if (animationType == AnimationType::None) return;
   Tween* entrance = nullptr;
   if (animationType == AnimationType::Scale) {

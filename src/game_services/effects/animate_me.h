@@ -42,7 +42,7 @@ class AnimateMe : public engine::Component {
 
  private:
   void ResetScale();
-  void Animate();
+  void AnimateAAfterTimeDelay();
   void FadeIn();
 
   engine::TweenId entrance_ = engine::TweenId::None;

@@ -9,19 +9,19 @@ namespace game {
 using namespace engine;
 
 void MassageClean::OnEnable() {
-  mMesh_ = MeshF->GetMesh()->Copy();
-  MeshF->SetMesh(mMesh_);
+  mMesh = MeshF->GetMesh()->Copy();
+  MeshF->SetMesh(mMesh);
   changeColor = kWhite.WithAlpha(0);
 }
 
 void MassageClean::OnUpdate() {
   // Walking every vertex is costly, so it is done in every second frame.
-  skipFrame_ = !skipFrame_;
-  if (skipFrame_) return;
+  skipFrame = !skipFrame;
+  if (skipFrame) return;
 
   const Bounds reach = brush->WorldBounds();
   const Vec4 gain = changeColor.ToVec4() * (cleanPower * Time::Delta() * cleanMultiplier);
-  for (Vertex& vertex : mMesh_->Edit().vertices) {
+  for (Vertex& vertex : mMesh->Edit().vertices) {
     if (vertex.color.r < 1 && reach.Contains(MeshF->Owner().TransformPoint(vertex.position))) {
       const Vec4 cleaned = vertex.color.ToVec4() + gain;
       vertex.color = {cleaned.r, cleaned.g, cleaned.b, cleaned.a};

@@ -29,8 +29,8 @@ class MassageClean : public engine::Component {
   void OnUpdate() override;
 
  private:
-  std::shared_ptr<engine::Mesh> mMesh_;
-  bool skipFrame_ = true;
+  std::shared_ptr<engine::Mesh> mMesh;
+  bool skipFrame = true;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 /// own.
 class LocalizationManager : public Generic::FirstToWake<LocalizationManager> {
  public:
+  using OnLanguageChange = engine::Event<>;
+
   static constexpr char LOCALIZATION_FOLDER[] = "/Purlmoor_Localization/";
   static constexpr char LOCALIZATION_FILE_NAME[] = "Translation.txt";
 
@@ -20,7 +22,7 @@ class LocalizationManager : public Generic::FirstToWake<LocalizationManager> {
   std::string languageFile;
   /// By language id.
   std::vector<Language> languages;
-  engine::Event<> onLanguageChange;
+  OnLanguageChange onLanguageChange;
 
   /// Of the table's copy in the data folder. Empty until UpdateLocalizationFromSever runs.
   std::string folderpath;

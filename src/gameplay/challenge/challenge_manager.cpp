@@ -8,15 +8,9 @@
 #include "monetisation/game_glue/ga_event_manager.h"
 
 namespace game {
-namespace {
 
 using namespace engine;
 using namespace Generic::Constants;
-
-/// Counted from 1 over all groups.
-constexpr int kFirstLevelWithExtraSpool = 5;
-
-}  // namespace
 
 int ChallengeManager::CurrentChallengeIndex() const { return Progress::ChallengeGroup(); }
 void ChallengeManager::SetCurrentChallengeIndex(int index) { Progress::SetChallengeGroup(index); }
@@ -27,19 +21,29 @@ void ChallengeManager::SetCurrentChallengeSubIndex(int index) {
 
 void ChallengeManager::GenrateLevelForChallenge() {
   const int totalSpoolCount = GetSpoolCount(Shape().levelType);
-  const std::vector<ThreadType> colours =
-      DrawColours(DataHolder::Instance().colorData, totalSpoolCount - Shape().emptySpoolCount);
-  level = GenerateLevel(colours, totalSpoolCount);
+  const int tempEmptySpoolCount = Shape().emptySpoolCount;
+  const std::vector<ThreadType> tempColourData =
+      DrawColours(Palette(), totalSpoolCount - tempEmptySpoolCount);
+  level = GenerateLevel(tempColourData, totalSpoolCount);
   LoadLevel();
   GAEventManager::LogLevelStartEvent_Challenge(PurlmoorManager::GetChallengeLevelNumber());
 }
 
+Levels ChallengeManager::GenerateLevel(const std::vector<ThreadType>& colours, int total) {
+  Levels deal{._reelData = std::vector<ReelData>(total)};
+  do {
+    threads = NewThreadPool(colours);
+    for (ReelData& spool : deal._reelData) {
+      for (ThreadDetails& slot : spool._details) slot.type = GetThreadType();
+    }
+  } while (HasFinishedSpool(deal));
+  return deal;
+}
+
 void ChallengeManager::LoadLevel() {
-  if (_currentLevel) _currentLevel->Owner().DestroyImmediate();
-  _currentLevel = Instantiate<Level>(levelObj, levelObjParent.Get());
-  _currentLevel->DisableCamera();
-  _currentLevel->reelPosType = Shape().levelType;
-  _currentLevel->PlaceSpools(threadRoll, level._reelData, DataHolder::Instance().colorData);
+  Level& built = ReplaceLevel(levelObj, *levelObjParent);
+  built.reelPosType = Shape().levelType;
+  built.PlaceSpools(threadRoll, level._reelData, Palette());
   HideThreadReel();
   if (PurlmoorManager::GetChallengeLevelNumber() >= kFirstLevelWithExtraSpool) AddExtraReel();
   Host().OnLevelLoaded();
@@ -81,9 +85,7 @@ void ChallengeManager::AddExtraReel() {
   extraReel->DisableAllCages();
 }
 
-void ChallengeManager::ChangeReelType(int index) {
-  if (_currentLevel) _currentLevel->ChangeReelType(index);
-}
+const ColorData& ChallengeManager::Palette() const { return DataHolder::Instance().colorData; }
 
 const ChallengeLevel& ChallengeManager::Shape() const {
   const auto& groups = DataHolder::Instance().challengeLevelData.challengeLevelGroups;

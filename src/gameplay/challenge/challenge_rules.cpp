@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
-#include "gameplay/data/dealing.h"
 #include "gameplay/sorting/spool_rules.h"
 
 namespace game {
@@ -39,16 +38,10 @@ std::vector<ThreadType> DrawColours(const ColorData& palette, int count) {
   return colours;
 }
 
-Levels GenerateLevel(const std::vector<ThreadType>& colours, int total) {
-  const auto isSorted = [](const ReelData& spool) {
+bool HasFinishedSpool(const Levels& deal) {
+  return std::ranges::any_of(deal._reelData, [](const ReelData& spool) {
     return IsFull(SlotsOf(spool)) && IsUniform(SlotsOf(spool));
-  };
-  Levels level{._reelData = std::vector<ReelData>(total)};
-  do {
-    std::vector<ThreadReelData> threads = NewThreadPool(colours);
-    for (ReelData& spool : level._reelData) spool = DealSpool(threads);
-  } while (std::ranges::any_of(level._reelData, isSorted));
-  return level;
+  });
 }
 
 }  // namespace game

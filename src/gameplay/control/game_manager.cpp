@@ -3,7 +3,6 @@
 #include "engine/core/app.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/common/constants.h"
-#include "gameplay/data/data_holder.h"
 #include "gameplay/data/progress.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "gameplay/input/touch_script.h"
@@ -25,11 +24,6 @@ constexpr float kSewnToResult = 0.5f;
 constexpr float kSolvedToFanfare = 0.5f;
 constexpr float kFanfareToProgress = 0.3f;
 constexpr float kFanfareToNetworkCheck = 0.2f;
-
-std::shared_ptr<Material> DyedCopy(Material& shared, Color color) {
-  shared.SetColor(color);
-  return shared.Copy();
-}
 
 }  // namespace
 
@@ -53,9 +47,9 @@ void GameManager::OnUpdate() {
   if (!clickDisable && isMiniGameEnable) StitchingMouseClickDetectionOnUpdate();
 }
 
-Handle<Level> GameManager::CurrentLevel() const {
-  return currentMode == GameMode::Challenge ? challengeManager->_currentLevel
-                                            : _levelManager->_currentLevel;
+LevelLoader& GameManager::Loader() const {
+  if (currentMode == GameMode::Challenge) return *challengeManager;
+  return *_levelManager;
 }
 
 int GameManager::CurrentAutoFillCount() const { return Progress::AutoFillCount(); }
@@ -107,29 +101,17 @@ void GameManager::BackgroundChanger() {
 }
 
 void GameManager::ChangeReelType(int index) {
-  if (isMiniGameEnable) return;
-  if (currentMode == GameMode::Challenge) {
-    challengeManager->ChangeReelType(index);
-  } else {
-    _levelManager->ChangeReelType(index);
-  }
+  if (!isMiniGameEnable) Loader().ChangeReelType(index);
 }
 
 void GameManager::PlayHaptic() { AudioManager::Instance().PlayHaptic(HapticKind::Selection); }
 
-const ColorData& GameManager::Palette() const {
-  return currentMode == GameMode::normal ? _levelManager->_colorData
-                                         : DataHolder::Instance().colorData;
-}
-
-Color GameManager::GetColor(ThreadType type) const { return Palette().GetColor(type); }
-
 std::shared_ptr<Material> GameManager::Create_lr_Mat(ThreadType type) {
-  return DyedCopy(*DataHolder::Instance().default_lr_ThreadMat, GetColor(type));
+  return Loader().Create_lr_Mat(type);
 }
 
 std::shared_ptr<Material> GameManager::CreateMat(ThreadType type) {
-  return DyedCopy(*DataHolder::Instance().defaultThreadMat, GetColor(type));
+  return Loader().CreateMat(type);
 }
 
 void GameManager::LevelCompleteCheck() {

@@ -18,8 +18,9 @@ namespace game {
 /// result screen.
 class GameManager : public Generic::GenericSingletonClass<GameManager>,
                     public ILevelHost,
-                    public SewingHost {
+                    public ISewingHost {
  public:
+  /// `Boss` plays as `normal` does.
   enum class GameMode { normal, Challenge, Boss };
 
   GameMode currentMode = GameMode::normal;
@@ -46,7 +47,7 @@ class GameManager : public Generic::GenericSingletonClass<GameManager>,
   engine::Handle<ThreadRoll> _currentHandEnableRoll;
 
   /// Null until the first level is loaded.
-  engine::Handle<Level> CurrentLevel() const;
+  engine::Handle<Level> CurrentLevel() const { return Loader()._currentLevel; }
   bool IsSolved() const override { return solved_; }
 
   /// The stored charges of the two helps.
@@ -67,7 +68,7 @@ class GameManager : public Generic::GenericSingletonClass<GameManager>,
   void PlayHaptic() override;
 
   /// All three use the palette of the mode.
-  engine::Color GetColor(ThreadType type) const;
+  engine::Color GetColor(ThreadType type) const { return Loader().GetColor(type); }
   std::shared_ptr<engine::Material> Create_lr_Mat(ThreadType type) override;
   std::shared_ptr<engine::Material> CreateMat(ThreadType type);
 
@@ -80,8 +81,8 @@ class GameManager : public Generic::GenericSingletonClass<GameManager>,
   }
   static TopThread GetTopThreadType(const ThreadRoll& spool) { return TopOf(spool.GetSlots()); }
 
-  /// The selected spool, if any.
-  engine::Handle<ThreadRoll> Selection() const { return roll_one; }
+  /// Whether a spool is selected.
+  bool isThreadEnable() const { return static_cast<bool>(roll_one); }
   /// Clears the selection.
   void ResetReelsData();
   /// Starts a move if the two differ, and clears the selection.
@@ -118,7 +119,7 @@ class GameManager : public Generic::GenericSingletonClass<GameManager>,
   void OnLevelLoaded() override;
   void ShowGamePanel() override;
   IGameplayHud* Hud() const;
-  const ColorData& Palette() const;
+  LevelLoader& Loader() const;
   void After(float seconds, engine::Action step);
   void EndClassicSorting();
   void EndChallengeLevel();
@@ -144,6 +145,7 @@ class GameManager : public Generic::GenericSingletonClass<GameManager>,
 
   /// The root of the HUD.
   engine::Handle<engine::GameObject> gameplayPanel;
+  /// The selected spool.
   engine::Handle<ThreadRoll> roll_one;
   /// The moves that are running, and the last one, oldest first.
   std::vector<engine::Handle<ReelAnimationScript>> reelScriptList;

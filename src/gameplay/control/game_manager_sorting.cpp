@@ -17,7 +17,7 @@ void GameManager::OnMouseClickDetect() {
   ThreadRoll& tapped = *hit->object->Get<ThreadRoll>();
   TutorialCheckMethod();
   PlayHaptic();
-  if (roll_one) {
+  if (isThreadEnable()) {
     InitGameLogic(*roll_one, tapped);
   } else if (!EmptyCheck(tapped)) {
     roll_one = tapped;

@@ -13,6 +13,8 @@ namespace game {
 inline constexpr int kSlotsPerSpool = 4;
 /// In a classic stage, and in a challenge group.
 inline constexpr int kLevelsPerStage = 5;
+/// In either mode, counted from 1.
+inline constexpr int kFirstLevelWithExtraSpool = 5;
 
 /// What one spool starts with, bottom first.
 struct ReelData {

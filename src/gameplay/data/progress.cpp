@@ -40,6 +40,10 @@ void Progress::SetChallengeLevel(int index) {
   Prefs::SetInt(PLAYERPREFS_ChallengeLevelIndex, index);
 }
 
+bool Progress::IsChallengeGroupWon() {
+  return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex) == kLevelsPerStage;
+}
+
 int Progress::SpoolSkin() {
   const auto& skins = DataHolder::Instance().clasic_collectionData.spoolData;
   return StoredIndex(PLAYERPREFS_SelectedSpoolIndex, static_cast<int>(skins.size()));

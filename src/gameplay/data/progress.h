@@ -15,6 +15,8 @@ class Progress {
   /// The levels of the group that are won.
   static int ChallengeLevel();
   static void SetChallengeLevel(int index);
+  /// The store counts all five as won. No level has that index, so ChallengeLevel reads 0.
+  static bool IsChallengeGroupWon();
 
   static int SpoolSkin();
   /// One index serves both modes, so it is checked against the list at hand.

@@ -19,9 +19,6 @@ using namespace Generic::Constants;
 using Layer = LoadPanel::panelParentType;
 
 constexpr char kFirstPlayKey[] = "FirstPlay";
-/// Analytics follow the start of this many stages and groups.
-constexpr int kTrackedStages = 7;
-
 /// In the order of SceneEnum.
 constexpr const char* kTemplates[] = {Scene_metaRoom, Scene_stitch, Scene_metaRoom, Scene_Challenge,
                                       Scene_metaRoom};

@@ -21,6 +21,9 @@ class PurlmoorManager : public Generic::GenericSingletonClass<PurlmoorManager> {
     Challenge_meta_scene,
   };
 
+  /// Analytics report the start and the leaving of this many stages and groups.
+  static constexpr int kTrackedStages = 7;
+
   SceneEnum currentScene = SceneEnum::Home_scene;
   /// The instance of the current state's template.
   engine::Handle<engine::GameObject> currentLoadScene;
@@ -28,6 +31,7 @@ class PurlmoorManager : public Generic::GenericSingletonClass<PurlmoorManager> {
   /// The wallet and the settings, which stand over every state.
   engine::Handle<engine::GameObject> defaultPanel;
 
+  static bool IsIn(SceneEnum state) { return Instance().currentScene == state; }
   void SwitchScene(SceneEnum state);
   /// Replaces the current template by the one of that name.
   void LoadPrfabFormResources(const std::string& name);

@@ -12,15 +12,14 @@ namespace {
 using namespace engine;
 
 constexpr int kFlyingOfferEvery = 4;
-constexpr int kFirstLevelWithExtraSpool = 4;
 /// Just longer than the spools' flight.
 constexpr float kMiniGameDelay = 0.51f;
 
 }  // namespace
 
-int LevelManager::CurrentLevel() const { return Progress::ClassicLevel(); }
+int LevelManager::CurrentLevel() { return currentLevel = Progress::ClassicLevel(); }
 
-void LevelManager::SetCurrentLevel(int index) { Progress::SetClassicLevel(index); }
+void LevelManager::SetCurrentLevel(int index) { Progress::SetClassicLevel(currentLevel = index); }
 
 void LevelManager::LoadLevel() {
   const int index = CurrentLevel();
@@ -40,17 +39,13 @@ void LevelManager::LoadLevel(int index) {
 void LevelManager::LoadLevelFor_NormalGameMode(int levelIndex, int stageIndex) {
   const StageData& stage = DataHolder::Instance().claasic_stages.at(stageIndex);
   const Levels& data = stage._levels.at(levelIndex);
-  if (_currentLevel) _currentLevel->Owner().DestroyImmediate();
-
-  Level& level = Instantiate<Level>(data.levelPrefab, levelHolder.Get());
-  _currentLevel = level;
+  Level& level = ReplaceLevel(data.levelPrefab, *levelHolder);
   _colorData = stage.stageColours;
-  level.DisableCamera();
   level._miniGame->ChangeMatOfStitchPlane(stage.clothTexture.at(StageData::kSewingCloth));
   level.DisableMiniGame();
   level.PlaceSpools(threadPrefabObject, data._reelData, _colorData);
   Host().OnLevelLoaded();
-  if (CurrentLevel() >= kFirstLevelWithExtraSpool) AddExtraReel();
+  if (CurrentLevel() + 1 >= kFirstLevelWithExtraSpool) AddExtraReel();
 }
 
 void LevelManager::LoadNextLevel() {
@@ -78,10 +73,6 @@ void LevelManager::AddExtraReel() { extraSpool = _currentLevel->AddExtraReel(thr
 void LevelManager::InitMiniGame() {
   _currentLevel->SetRellPositon();
   Tween::DelayedCall(*_currentLevel, kMiniGameDelay, [this] { _currentLevel->EnableMiniGame(); });
-}
-
-void LevelManager::ChangeReelType(int index) {
-  if (_currentLevel) _currentLevel->ChangeReelType(index);
 }
 
 void LevelManager::Advance() {

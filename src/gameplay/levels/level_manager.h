@@ -1,24 +1,25 @@
 #pragma once
 
-#include "gameplay/levels/level.h"
 #include "gameplay/levels/level_host.h"
+#include "gameplay/levels/level_loader.h"
 
 namespace game {
 
 /// Turns the stored classic level index into a level in play.
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public LevelLoader {
  public:
   engine::Handle<engine::GameObject> levelHolder;
   /// Builds an object that carries a ThreadRoll.
   engine::Template threadPrefabObject;
 
-  engine::Handle<Level> _currentLevel;
   /// The palette of the loaded stage.
   ColorData _colorData;
   engine::Handle<ThreadRoll> extraSpool;
+  /// The stored index, as it was last read or written.
+  int currentLevel = 0;
 
   /// The stored index, counted from 0 over all stages.
-  int CurrentLevel() const;
+  int CurrentLevel();
   void SetCurrentLevel(int index);
 
   /// Each load replaces the level that is there.
@@ -35,10 +36,10 @@ class LevelManager : public engine::Component {
 
   /// Lays the mini game out, and starts it when the spools have arrived.
   void InitMiniGame();
-  void ChangeReelType(int index);
 
  private:
   ILevelHost& Host() const { return *Owner().GetInParent<ILevelHost>(); }
+  const ColorData& Palette() const override { return _colorData; }
   void Advance();
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/debug.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -253,7 +254,9 @@ void RoomManager::SetBuyInData(int typeIndex, int listIndex) {
 }
 
 void RoomManager::Turn(float direction) {
-  if (_rotate) _rotateObject->Rotate(kUp, direction * degreesPerSecond * Time::Delta());
+  // The fingers of a pinch swipe too.
+  if (!_rotate || Input::TouchCount() > 1) return;
+  _rotateObject->Rotate(kUp, direction * degreesPerSecond * Time::Delta());
 }
 
 void RoomManager::MouseDown() {

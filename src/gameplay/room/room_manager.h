@@ -63,6 +63,8 @@ class RoomManager : public Generic::GenericSingletonClass<RoomManager> {
   SceneEnum scene = SceneEnum::Classic_scene;
   CollectionData collectionData;
 
+  /// False while a story or a prize has the stage.
+  bool AllowsLookingAround() const { return _rotate; }
   /// For a tap on the tap-to-continue overlay.
   void SkipTime();
 

@@ -116,6 +116,11 @@ class ThreadRoll : public engine::Component {
   void MoveToPositionAfterMiniGameStart(bool isEmpty, const engine::GameObject* pos = nullptr);
   void SwitchRollAfterMinigamePosSet();
   void SwitchRoll();
+  /// The share that a new ball starts with, which is none. Throws when the open mini game doesn't
+  /// sew its colour.
+  float InitFill() const;
+  /// Has no effect: only stitches use a ball up.
+  void SetFillPercent(float /*progress*/) {}
   /// `progress` is the share of the ball that is used up.
   void OnFillStart(float progress);
   void OnFillUpdate(float progress);

@@ -7,12 +7,6 @@
 #include "monetisation/game_glue/bvsdk_manager.h"
 
 namespace game {
-namespace {
-
-/// The classic level that introduces the extra spool, and calls its one charge free.
-constexpr int kIntroducingLevel = 4;
-
-}  // namespace
 
 void ThreadRoll::ActiveExtraSpoolUI() {
   SetLock(Lock::ExtraSpool, true);
@@ -26,7 +20,8 @@ void ThreadRoll::ActiveExtraSpoolUI() {
   GetFreeByCountBtn->Owner().SetActive(hasCharge);
   if (!hasCharge) return;
 
-  const bool isFree = Progress::ClassicLevel() == kIntroducingLevel && charges == 1;
+  // The level that introduces the extra spool calls its one charge free.
+  const bool isFree = Progress::ClassicLevel() + 1 == kFirstLevelWithExtraSpool && charges == 1;
   freeTextObj->SetActive(isFree);
   CountObj->SetActive(!isFree);
   freeExtraSpoolCount->text = std::to_string(charges);

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game_services/audio/audio_manager.h"
+#include "gameplay/sorting/cloth.h"
 #include "gameplay/sorting/thread_roll.h"
 
 namespace game {
@@ -57,6 +58,11 @@ void ThreadRoll::SwitchRoll() {
   FullRoll->Owner().SetActive(true);
   _fullRollMat->SetColor(GetColor(RetunThreadType()));
   _fullRollMat->SetFloat(kRevealProperty, 0);
+}
+
+float ThreadRoll::InitFill() const {
+  ICloth* cloth = GameObject::FindComponent<ICloth>();
+  return cloth ? cloth->FillClothByColor(*this) : 0;
 }
 
 void ThreadRoll::OnFillStart(float) { percentObj->SetActive(true); }

@@ -9,7 +9,6 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game_services/display/hud_fps.h"
-#include "gameplay/sorting/thread_roll.h"
 #include "gameplay/stitching/sewing_pace.h"
 
 using namespace engine;
@@ -39,8 +38,8 @@ void MiniGame::ChangeMatOfStitchPlane(std::shared_ptr<Texture> texture) {
   planeMat->OwnMaterial()->SetTexture(std::move(texture));
 }
 
-void MiniGame::InitEnable(const Rolls& currentThreadRolls) {
-  host_ = dynamic_cast<Component*>(GameObject::FindComponent<SewingHost>());
+void MiniGame::InitEnable(const ThreadRolls& currentThreadRolls) {
+  host_ = dynamic_cast<Component*>(GameObject::FindComponent<ISewingHost>());
   rolls_ = currentThreadRolls;
   std::erase_if(rolls_, [](const Handle<ThreadRoll>& roll) {
     return !roll || roll->RetunThreadType() == ThreadType::none;
@@ -90,7 +89,7 @@ void MiniGame::StartLines() {
 void MiniGame::OnFillStart(ThreadRoll& roll) {
   _currentStitch = &StitchOf(roll);
   _currentRoll = roll;
-  roll.percentObj->SetActive(true);
+  roll.OnFillStart(_currentStitch->Progress());
   if (_currentStitch->StitchIndex <= 0) {
     _currentStitch->StitchIndex = 0;
     SetupByIndex();
@@ -207,7 +206,7 @@ void MiniGame::CopyListElement() {
   _lvlDetails._previousPreFillStitchesData = _lvlDetails.CurrentLevelStitch;
 }
 
-SewingHost& MiniGame::Host() const { return dynamic_cast<SewingHost&>(*host_); }
+ISewingHost& MiniGame::Host() const { return dynamic_cast<ISewingHost&>(*host_); }
 
 EnableStitchData& MiniGame::StitchOf(const ThreadRoll& roll) {
   auto& stitches = _lvlDetails.CurrentLevelStitch;

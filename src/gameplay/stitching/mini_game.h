@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "gameplay/sorting/cloth.h"
+#include "gameplay/sorting/thread_roll.h"
 #include "gameplay/stitching/level_details.h"
 #include "gameplay/stitching/sewing_host.h"
 
@@ -14,17 +16,13 @@ class Texture;
 
 namespace game {
 
-class ThreadRoll;
-
 /// Sews a solved level's colours into its embroidery, one held wool ball at a time or all at once.
-class MiniGame : public engine::Component {
+class MiniGame : public engine::Component, public ICloth {
  public:
-  using Rolls = std::vector<engine::Handle<ThreadRoll>>;
-
   void ChangeMatOfStitchPlane(std::shared_ptr<engine::Texture> texture);
   /// Shows what earlier levels sewed, starts this level's lines and lets the player hold the wool.
   /// Empty and destroyed spools are passed over.
-  void InitEnable(const Rolls& currentThreadRolls);
+  void InitEnable(const ThreadRolls& currentThreadRolls);
 
   /// Makes the spool's colour the current one and works out its pace.
   void OnFillStart(ThreadRoll& roll);
@@ -48,8 +46,7 @@ class MiniGame : public engine::Component {
   /// steps to the longest colour; the second waits `fillSpeed` between them.
   engine::Routine AutoFillWithDelay_1();
   engine::Routine AutoFillWithDelay_Backup();
-  /// Always 0. Throws for a spool whose colour the level doesn't sew.
-  float FillClothByColor(const ThreadRoll& roll);
+  float FillClothByColor(const ThreadRoll& roll) override;
   /// Makes this level's sewing the earlier levels' sewing.
   void CopyListElement();
 
@@ -68,7 +65,7 @@ class MiniGame : public engine::Component {
   float _tempfillSpeed = 0;
 
  private:
-  SewingHost& Host() const;
+  ISewingHost& Host() const;
   EnableStitchData& StitchOf(const ThreadRoll& roll);
   engine::Vec3 AnchorOf(ThreadType type) const;
   void ShowLinesInUse();
@@ -80,7 +77,7 @@ class MiniGame : public engine::Component {
 
   engine::Handle<engine::Component> host_;
   /// The spools that hold wool.
-  Rolls rolls_;
+  ThreadRolls rolls_;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 /// What the mini game needs of the gameplay controller. MiniGame finds the active component that
 /// implements it.
-class SewingHost {
+class ISewingHost {
  public:
   /// The stored index of the classic level.
   virtual int CurrentLevelIndex() const = 0;
@@ -39,7 +39,7 @@ class SewingHost {
   virtual void LevelCompleteCalled() = 0;
 
  protected:
-  ~SewingHost() = default;
+  ~ISewingHost() = default;
 };
 
 }  // namespace game

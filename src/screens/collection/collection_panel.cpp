@@ -15,7 +15,7 @@ void CollectionPanel::Init() {
                             [this, control = control] { Use(control, currentItemIndex); });
   }
   Selected_btn->SetInteractable(false);
-  Open();
+  InitTabs();
 }
 
 void CollectionPanel::ShowItems() {

@@ -14,7 +14,7 @@ class CollectionPanel_old : public CollectionScreen {
   engine::Handle<engine::GameObject> item_container;
   std::vector<engine::Handle<CollectionItem>> items_list;
 
-  void Init() override { Open(); }
+  void Init() override { InitTabs(); }
   /// Destroys the cells.
   void ResetCollectionButtons() override;
   /// Refreshes every cell.

@@ -3,7 +3,6 @@
 #include "engine/core/debug.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/panels/effects_util.h"
-#include "game_services/panels/load_panel.h"
 
 namespace game {
 
@@ -15,11 +14,8 @@ void CollectionScreen::LoadItemDetals() {
   ShowItems();
 }
 
-void CollectionScreen::Open() {
-  EffectsUtil::BindButton(*close_btn, *this, [this] {
-    AudioManager::Instance().OnButton_Play();
-    LoadPanel::Instance().ClosePrefab(Owner());
-  });
+void CollectionScreen::InitTabs() {
+  Bind(*close_btn, [this] { Close(); });
   BindTab(*spoolLoad_btn, CollectionType::spool);
   BindTab(*theamLoad_btn, CollectionType::theam);
   Show(CollectionType::spool);

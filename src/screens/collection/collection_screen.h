@@ -4,13 +4,13 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/controls/button.h"
-#include "game_services/panels/user_interface.h"
 #include "screens/collection/collection_shop.h"
+#include "screens/common/screen_panel.h"
 
 namespace game {
 
 /// What the list and the carousel have in common: two tabs, a way out, and the dealings.
-class CollectionScreen : public engine::Component, public IUserInterface {
+class CollectionScreen : public ScreenPanel {
  public:
   engine::Handle<engine::Button> close_btn;
   engine::Handle<engine::Button> spoolLoad_btn;
@@ -34,7 +34,7 @@ class CollectionScreen : public engine::Component, public IUserInterface {
 
  protected:
   /// Binds the three shared buttons, and shows the spools.
-  void Open();
+  void InitTabs();
   /// Does what the control stands for with an item of the shown list, and plays the button sound.
   void Use(ItemControl control, int index);
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr char kNotEnoughCoinsKey[] = "General_62";
 
-bool IsIn(SceneEnum state) { return PurlmoorManager::Instance().currentScene == state; }
-
 int EquippedIndex(CollectionType type) {
   return type == CollectionType::spool ? Progress::SpoolSkin()
                                        : Progress::Theme(static_cast<int>(Items(type).size()));
@@ -32,8 +30,8 @@ int EquippedIndex(CollectionType type) {
 const std::vector<ItemDefaultData>& Items(CollectionType type) {
   const DataHolder& data = DataHolder::Instance();
   if (type == CollectionType::spool) return data.clasic_collectionData.spoolData;
-  return IsIn(SceneEnum::Challenge_scene) ? data.challenge_collectionData.themeData
-                                          : data.clasic_collectionData.themeData;
+  return PurlmoorManager::IsIn(SceneEnum::Challenge_scene) ? data.challenge_collectionData.themeData
+                                                           : data.clasic_collectionData.themeData;
 }
 
 ItemControl ControlOf(CollectionType type, int index) {
@@ -47,7 +45,8 @@ ItemControl ControlOf(CollectionType type, int index) {
 }
 
 void Equip(CollectionType type, int index) {
-  const bool isPlaying = IsIn(SceneEnum::Classic_scene) || IsIn(SceneEnum::Challenge_scene);
+  const bool isPlaying = PurlmoorManager::IsIn(SceneEnum::Classic_scene) ||
+                         PurlmoorManager::IsIn(SceneEnum::Challenge_scene);
   if (type == CollectionType::spool) {
     Prefs::SetInt(Constants::PLAYERPREFS_SelectedSpoolIndex, index);
     if (isPlaying) GameManager::Instance().ChangeReelType(index);

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/panels/effects_util.h"
-#include "game_services/panels/load_panel.h"
 #include "monetisation/game_glue/bvsdk_manager.h"
 #include "screens/collection/collection_shop.h"
 
@@ -22,9 +21,9 @@ bool CanBeOffered(const ItemDefaultData& spool) {
 }  // namespace
 
 void FlyingSpoolScript::Init() {
-  EffectsUtil::BindButton(*Flying_btn, *this, &FlyingSpoolScript::Catch);
+  Bind(*Flying_btn, [this] { Catch(); });
   EffectsUtil::BindButton(*unlock_button, *this, &FlyingSpoolScript::Unlock);
-  EffectsUtil::BindButton(*nnoThanks_button, *this, &FlyingSpoolScript::Decline);
+  Bind(*nnoThanks_button, [this] { Close(); });
   Flying_btn->Owner().SetActive(false);
   selection_panel->SetActive(false);
 
@@ -50,11 +49,10 @@ Routine FlyingSpoolScript::Fly() {
   // A restart cancels every tween, which must not leave the spool hanging over the level.
   const TweenId flight = Tween::MoveAlong(balloon, BezierPath(points), moveTime).Id();
   while (Tween::IsRunning(flight)) co_await NextFrame();
-  LoadPanel::Instance().ClosePrefab(Owner());
+  Close();
 }
 
 void FlyingSpoolScript::Catch() {
-  AudioManager::Instance().OnButton_Play();
   Flying_btn->Owner().SetActive(false);
   selection_panel->SetActive(true);
 }
@@ -63,13 +61,8 @@ void FlyingSpoolScript::Unlock() {
   BVSDKManager::INSTANCE()->DisplayRV("spool_flying_rv", [this] {
     AudioManager::Instance().OnButton_Play();
     CollectionShop::Grant(CollectionType::spool, index_);
-    LoadPanel::Instance().ClosePrefab(Owner());
+    Close();
   });
-}
-
-void FlyingSpoolScript::Decline() {
-  AudioManager::Instance().OnButton_Play();
-  LoadPanel::Instance().ClosePrefab(Owner());
 }
 
 }  // namespace game

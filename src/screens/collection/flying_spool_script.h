@@ -5,13 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
-#include "game_services/panels/user_interface.h"
 #include "gameplay/data/collection_data.h"
+#include "screens/common/screen_panel.h"
 
 namespace game {
 
 /// Floats a spool that the player doesn't own across the level, and offers it when it is caught.
-class FlyingSpoolScript : public engine::Component, public IUserInterface {
+class FlyingSpoolScript : public ScreenPanel {
  public:
   engine::Handle<engine::Button> Flying_btn;
   engine::Handle<engine::Image> spoolImage;
@@ -36,7 +36,6 @@ class FlyingSpoolScript : public engine::Component, public IUserInterface {
   engine::Routine Fly();
   void Catch();
   void Unlock();
-  void Decline();
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game_services/common/constants.h"
-#include "gameplay/data/level_data.h"
+#include "gameplay/data/progress.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "gameplay/input/touch_script.h"
 
@@ -14,8 +14,8 @@ using namespace Generic;
 void HomePanel::Init() {
   Bind(*collection_btn, [] { Open(Constants::Panel_Collection); });
   Bind(*challenege_btn, [] {
-    const bool isGroupWon = PurlmoorManager::GetChallengeProgress() >= kLevelsPerStage;
-    Open(isGroupWon ? Constants::Panel_ChallengeComplete : Constants::Panel_ChallengeProgress);
+    Open(Progress::IsChallengeGroupWon() ? Constants::Panel_ChallengeComplete
+                                         : Constants::Panel_ChallengeProgress);
   });
   Bind(*Stage_btn, [this] {
     PurlmoorManager::Instance().SwitchScene(SceneEnum::Classic_scene);
@@ -23,8 +23,7 @@ void HomePanel::Init() {
   });
 
   TouchScript::Instance().OnMouseDown.Add(*this, &HomePanel::DisableHand);
-  ArrowParent->SetActive(PurlmoorManager::Instance().currentScene ==
-                         SceneEnum::Challenge_meta_scene);
+  ArrowParent->SetActive(PurlmoorManager::IsIn(SceneEnum::Challenge_meta_scene));
 
   const bool isUnlocked = PurlmoorManager::GetClassicLevelProgress() >= kChallengeUnlockLevel;
   challenege_btn->Owner().SetActive(isUnlocked);

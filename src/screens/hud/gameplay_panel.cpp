@@ -23,14 +23,9 @@ constexpr int kFirstLevelWithAutoSewing = 3;
 constexpr int kFirstLevelWithButtons = 4;
 constexpr int kFirstLevelWithAutoComplete = 5;
 
-/// Leaving a later stage or group is not reported by its number.
-constexpr int kLastReportedStage = 7;
-
-bool IsIn(SceneEnum state) { return PurlmoorManager::Instance().currentScene == state; }
-
 void ReportLeaving(const char* event, fmt::format_string<int&> stageEvent, int stage) {
   BVSDKManager::INSTANCE()->LogEvent(event);
-  if (stage > kLastReportedStage) return;
+  if (stage > PurlmoorManager::kTrackedStages) return;
   BVSDKManager::INSTANCE()->LogEvent(fmt::format(stageEvent, stage));
 }
 
@@ -69,9 +64,9 @@ void GameplayPanel::UpdatePanelText() {
     StageName_Text->text = LevelName(level);
     StageProgress_Image->fillAmount = static_cast<float>(placeInStage) / kLevelsPerStage;
   };
-  if (IsIn(SceneEnum::Classic_scene)) {
+  if (PurlmoorManager::IsIn(SceneEnum::Classic_scene)) {
     show(PurlmoorManager::GetClassicLevelProgress(), PurlmoorManager::GetStageProgress());
-  } else if (IsIn(SceneEnum::Challenge_scene)) {
+  } else if (PurlmoorManager::IsIn(SceneEnum::Challenge_scene)) {
     show(PurlmoorManager::GetChallengeLevelNumber(), PurlmoorManager::GetChallengeProgress() + 1);
   }
 }
@@ -109,13 +104,13 @@ void GameplayPanel::HideSubPanels() {
 
 void GameplayPanel::ShowUnlockedButtons() {
   bool hasAutoComplete = true;
-  if (IsIn(SceneEnum::Classic_scene)) {
+  if (PurlmoorManager::IsIn(SceneEnum::Classic_scene)) {
     const int level = PurlmoorManager::GetClassicLevelProgress();
     hasAutoComplete = level >= kFirstLevelWithAutoComplete;
     for (const auto& button : {undo_btn, suffle_btn, collections_btn, home_btn}) {
       button->Owner().SetActive(level >= kFirstLevelWithButtons);
     }
-  } else if (IsIn(SceneEnum::Challenge_scene)) {
+  } else if (PurlmoorManager::IsIn(SceneEnum::Challenge_scene)) {
     hasAutoComplete = PurlmoorManager::GetChallengeLevelNumber() >= kFirstLevelWithAutoComplete;
   }
   autosolve_btn->Owner().SetActive(hasAutoComplete);
@@ -124,7 +119,7 @@ void GameplayPanel::ShowUnlockedButtons() {
 void GameplayPanel::Restart() {
   GameManager& game = GameManager::Instance();
   game.CancellAllTweens();
-  if (IsIn(SceneEnum::Classic_scene)) {
+  if (PurlmoorManager::IsIn(SceneEnum::Classic_scene)) {
     game._levelManager->RelodLevel();
   } else {
     ChallengeManager::Instance().RelodLevel();
@@ -167,10 +162,10 @@ void GameplayPanel::AutoSew() {
 
 void GameplayPanel::GoHome() {
   Close();
-  if (IsIn(SceneEnum::Classic_scene)) {
+  if (PurlmoorManager::IsIn(SceneEnum::Classic_scene)) {
     ReportLeaving(Constants::EVENT_CLASSIC_HOME_PRESSED, Constants::EVENT_CLASSIC_STAGE_INCOMPLETE,
                   PurlmoorManager::GetStageNumber());
-  } else if (IsIn(SceneEnum::Challenge_scene)) {
+  } else if (PurlmoorManager::IsIn(SceneEnum::Challenge_scene)) {
     ReportLeaving(Constants::EVENT_CHALLENGE_HOME_PRESSED,
                   Constants::EVENT_CHALLENGE_STAGE_INCOMPLETE,
                   PurlmoorManager::GetChallengeIndex() + 1);

@@ -5,7 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/controls/button.h"
-#include "game_services/panels/user_interface.h"
+#include "screens/common/screen_panel.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ class LanguageSelectionButton : public engine::Component {
 };
 
 /// The screen on which the player picks a language.
-class LanguagePanel : public engine::Component, public IUserInterface {
+class LanguagePanel : public ScreenPanel {
  public:
   /// In the order of the language ids.
   std::vector<engine::Handle<LanguageSelectionButton>> selectionButtons;
@@ -35,7 +35,6 @@ class LanguagePanel : public engine::Component, public IUserInterface {
  private:
   void Choose(int languageID);
   void ShowChoice();
-  void Close();
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game_services/audio/audio_manager.h"
 #include "game_services/common/constants.h"
 #include "game_services/panels/effects_util.h"
-#include "game_services/panels/load_panel.h"
 #include "platform/device/url_opener.h"
 #include "platform/platform.h"
 
@@ -42,17 +41,17 @@ void RateUsScript::ReviewGame() {
   const auto review = [this] {
     platform::Get<platform::UrlOpener>().Open(storeAddress + kStorePage);
     Prefs::SetInt(Generic::Constants::PLAYERPREFS_RateClick, 0);
-    Close();
+    Dismiss();
   };
   EffectsUtil::ButtonClickEffect(rate->Owner(), review, EffectsUtil::kClickSeconds);
 }
 
 void RateUsScript::LaterClicked() {
-  EffectsUtil::ButtonClickEffect(later->Owner(), [this] { Close(); }, EffectsUtil::kClickSeconds);
+  EffectsUtil::ButtonClickEffect(later->Owner(), [this] { Dismiss(); }, EffectsUtil::kClickSeconds);
 }
 
-void RateUsScript::Close() {
-  LoadPanel::Instance().ClosePrefab(Owner());
+void RateUsScript::Dismiss() {
+  Close();
   AudioManager::Instance().OnButton_Play();
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/controls/button.h"
-#include "game_services/panels/user_interface.h"
+#include "screens/common/screen_panel.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ struct StarButton {
 };
 
 /// The rate prompt. Its stars are only for show: the rating is given in the store.
-class RateUsScript : public engine::Component, public IUserInterface {
+class RateUsScript : public ScreenPanel {
  public:
   std::vector<StarButton> stars;
   engine::Handle<engine::Button> later;
@@ -35,7 +35,7 @@ class RateUsScript : public engine::Component, public IUserInterface {
   void LaterClicked();
 
  private:
-  void Close();
+  void Dismiss();
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ void MobileNotificationManager::OnAppFromByNotification(const std::string& data)
 
 void MobileNotificationManager::Init() {
   if (IsNotifiationManagerAvailable()) return;
-  abstractMobileNotification_ = Owner().Add<AndroidMobileNotification>();
+  abstractMobileNotification = Owner().Add<AndroidMobileNotification>();
   Owner().KeepAcrossScenes();
   ClearList();
   StartRoutine(Register());
@@ -44,15 +44,15 @@ void MobileNotificationManager::Init() {
 }
 
 bool MobileNotificationManager::IsInitialized() const {
-  return abstractMobileNotification_ && abstractMobileNotification_->isInitialized;
+  return abstractMobileNotification && abstractMobileNotification->isInitialized;
 }
 
 void MobileNotificationManager::AddToNotificationList(NotificationData data) {
-  if (abstractMobileNotification_) notificationDataList_.push_back(std::move(data));
+  if (abstractMobileNotification) notificationDataList.push_back(std::move(data));
 }
 
 void MobileNotificationManager::SetNotification(const NotificationData& data) {
-  if (abstractMobileNotification_) abstractMobileNotification_->SetNotification(data);
+  if (abstractMobileNotification) abstractMobileNotification->SetNotification(data);
 }
 
 void MobileNotificationManager::OnWake() {
@@ -64,26 +64,26 @@ void MobileNotificationManager::OnWake() {
 }
 
 void MobileNotificationManager::OnPause(bool paused) {
-  if (!IsInitialized() || !abstractMobileNotification_->isPermissionGranted ||
+  if (!IsInitialized() || !abstractMobileNotification->isPermissionGranted ||
       !IsNotifiationManagerAvailable()) {
     return;
   }
   if (paused) {
-    for (const NotificationData& reminder : notificationDataList_) SetNotification(reminder);
+    for (const NotificationData& reminder : notificationDataList) SetNotification(reminder);
   } else {
     WelcomeBack();
   }
 }
 
 Routine MobileNotificationManager::Register() {
-  abstractMobileNotification_->RegisterNotification();
+  abstractMobileNotification->RegisterNotification();
   while (!IsInitialized()) co_await NextFrame();
   WelcomeBack();
 }
 
 void MobileNotificationManager::WelcomeBack() {
-  abstractMobileNotification_->CancelNotificationAll();
-  abstractMobileNotification_->CheckThatAppOpenByNotification();
+  abstractMobileNotification->CancelNotificationAll();
+  abstractMobileNotification->CheckThatAppOpenByNotification();
 }
 
 }  // namespace Packages::LocalNotification

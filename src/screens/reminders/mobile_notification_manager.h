@@ -26,7 +26,7 @@ class MobileNotificationManager : public engine::Component {
   /// These two do nothing before Init.
   void AddToNotificationList(NotificationData data);
   void SetNotification(const NotificationData& data);
-  void ClearList() { notificationDataList_.clear(); }
+  void ClearList() { notificationDataList.clear(); }
 
  private:
   void OnWake() override;
@@ -35,8 +35,8 @@ class MobileNotificationManager : public engine::Component {
   engine::Routine Register();
   void WelcomeBack();
 
-  engine::Handle<AbstractMobileNotification> abstractMobileNotification_;
-  std::vector<NotificationData> notificationDataList_;
+  engine::Handle<AbstractMobileNotification> abstractMobileNotification;
+  std::vector<NotificationData> notificationDataList;
 };
 
 }  // namespace Packages::LocalNotification

@@ -22,8 +22,6 @@ const ChallengeGroup& PrizePanel::Group() const {
   return DataHolder::Instance().challengeLevelData.challengeLevelGroups.at(groupIndex_);
 }
 
-bool PrizePanel::FollowsWin() {
-  return PurlmoorManager::Instance().currentScene == SceneEnum::Challenge_scene;
-}
+bool PrizePanel::FollowsWin() { return PurlmoorManager::IsIn(SceneEnum::Challenge_scene); }
 
 }  // namespace game

@@ -9,10 +9,12 @@ namespace {
 using ChallengeTest = harness::GameTest;
 using testing::HasSubstr;
 
-TEST(ChallengeRules, NoDealLeavesASpoolSorted) {
+TEST_F(ChallengeTest, NoDealLeavesASpoolSorted) {
+  StartChallenge(0, 0);
   // With two colours, one deal in eight would.
   for (int deal = 0; deal < 200; ++deal) {
-    const Levels level = GenerateLevel({ThreadType::Colour_1, ThreadType::Colour_2}, 3);
+    const Levels level =
+        ChallengeManager::Instance().GenerateLevel({ThreadType::Colour_1, ThreadType::Colour_2}, 3);
     for (const int k : {0, 1}) {
       ASSERT_TRUE(IsFull(SlotsOf(level._reelData[k])));
       ASSERT_FALSE(IsUniform(SlotsOf(level._reelData[k])));

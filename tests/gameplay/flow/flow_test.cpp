@@ -1,4 +1,4 @@
-#include "engine/storage/prefs.h"
+#include "gameplay/data/progress.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "harness/game_test.h"
 
@@ -19,6 +19,31 @@ TEST_F(FlowTest, TheFirstLaunchPlaysAndLaterOnesOpenTheHomeScreen) {
   EXPECT_THAT(Look().screens, ElementsAre("HomePanel"));
   Wait(1);
   EXPECT_TRUE(Look().HasText("Level 2"));
+}
+
+TEST_F(FlowTest, AStageOrGroupIsReportedAsStartedOnlyAtItsFirstLevelAndUpToTheSeventh) {
+  const struct {
+    SceneEnum state;
+    int stage, level;
+    const char* event;
+    bool isSent;
+  } cases[] = {{SceneEnum::Classic_scene, 6, 0, "classic_stage_7_started", true},
+               {SceneEnum::Classic_scene, 1, 2, "classic_stage_2_started", false},
+               {SceneEnum::Classic_scene, 7, 0, "classic_stage_8_started", false},
+               {SceneEnum::Challenge_scene, 6, 0, "challenge_stage_7_started", true},
+               {SceneEnum::Challenge_scene, 0, 1, "challenge_stage_1_started", false},
+               {SceneEnum::Challenge_scene, 7, 0, "challenge_stage_8_started", false}};
+  StartAtHome();
+  for (const auto& [state, stage, level, event, isSent] : cases) {
+    Progress::SetClassicLevel(stage * 5 + level);
+    Progress::SetChallengeGroup(stage);
+    Progress::SetChallengeLevel(level);
+    PurlmoorManager::Instance().SwitchScene(state);
+    Wait(0.5);
+    const std::string calls = session->Phone().Journal().TakeJson();
+    EXPECT_THAT(calls, testing::HasSubstr("_mode_started")) << event;
+    EXPECT_EQ(calls.find(event) != calls.npos, isSent) << event;
+  }
 }
 
 TEST_F(FlowTest, NothingOfALevelRunsOnAfterItIsLeft) {

@@ -54,6 +54,18 @@ TEST_F(LevelsTest, ExtrasArriveWithProgress) {
   }
 }
 
+TEST_F(LevelsTest, AHandPointsOutTheExtraSpoolAfterAWhileWithoutBeingInTheWay) {
+  const auto hinted = [] { return engine::GameObject::Find("ExtraSpoolHand") != nullptr; };
+  StartClassic(5);
+  Wait(40);
+  EXPECT_FALSE(hinted());
+  Wait(6);
+  EXPECT_TRUE(hinted());
+  session->Tap(Look().spools.back().at);
+  EXPECT_FALSE(Look().spools.back().locked);
+  EXPECT_FALSE(hinted());
+}
+
 TEST_F(LevelsTest, StoredIndicesOutsideTheDataReadAsZero) {
   for (const int index : {-1, 80, std::numeric_limits<int>::max()}) {
     StartClassic(1, {{"PlayerPrebs_currentLevel", index},

@@ -84,6 +84,14 @@ class RoomTest : public harness::GameTest {
     for (int i = 0; i <= 10; ++i) session->Touch({kOnTheRoom + Vec2(i * pixelsPerFrame, 0)});
     session->Touch({});
   }
+
+  void Pinch(float from, float to) {
+    for (int i = 0; i <= 10; ++i) {
+      const Vec2 half(std::lerp(from, to, i / 10.0f) / 2, 0);
+      session->Touch({kOnTheRoom - half, kOnTheRoom + half});
+    }
+    session->Touch({});
+  }
 };
 
 TEST_F(RoomTest, FinishingAStagePlaysItsStoryAndLeavesItsGiftInTheRoom) {
@@ -180,6 +188,32 @@ TEST_F(RoomTest, SwipesTurnTheRoomButNotDuringAStory) {
   player->WatchStory();
   Swipe(20);
   EXPECT_NEAR(Yaw(), turned, 0.1f);
+}
+
+TEST_F(RoomTest, APinchLooksCloserWithoutTurningTheRoomAndNeverDuringAStory) {
+  const auto eye = [] { return Room()._cam->Owner().Position(); };
+  const auto dragDown = [this] {
+    for (int i = 0; i <= 15; ++i) session->Touch({kOnTheRoom + Vec2(0, i * 10)});
+    session->Touch({});
+  };
+  StartAtHome();
+  const float wide = Room()._cam->fieldOfView;
+  const Vec3 rest = eye();
+  dragDown();
+  EXPECT_EQ(eye(), rest);
+
+  Pinch(60, 400);
+  EXPECT_EQ(Room()._cam->fieldOfView, 15);
+  EXPECT_EQ(Yaw(), 0);
+  dragDown();
+  EXPECT_GT(eye().z, rest.z + 1);
+  Pinch(400, 60);
+  EXPECT_EQ(Room()._cam->fieldOfView, wide);
+  EXPECT_EQ(eye(), rest);
+
+  Enter(SceneEnum::Classic_meta_scene, 1);
+  Pinch(60, 400);
+  EXPECT_EQ(Room()._cam->fieldOfView, wide);
 }
 
 TEST_F(RoomTest, TheRoomTurnsToEachNewPrizeAndThenRevealsIt) {

@@ -104,9 +104,9 @@ TEST_F(ResultsTest, ChallengeCompleteKeepsItsPrizeThroughALanguageChange) {
   EXPECT_EQ(Look().state, "Challenge_meta_scene");
 }
 
-TEST_F(ResultsTest, ClaimingFromHomeLeavesNoHomeScreenOverTheLevel) {
-  StartAtHome({{PlayerPrebs_currentLevel, 9}});
-  Open(Panel_ChallengeComplete);
+TEST_F(ResultsTest, AGroupStoredAsWonIsClaimedFromHomeAndLeavesNoHomeScreenOverTheLevel) {
+  StartAtHome({{PlayerPrebs_currentLevel, 9}, {PLAYERPREFS_ChallengeLevelIndex, 5}});
+  Press("challenege_btn");
   Press("claim_btn");
   Settle();
   EXPECT_EQ(Look().state, "Challenge_scene");
