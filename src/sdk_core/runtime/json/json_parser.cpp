@@ -67,6 +67,8 @@ class Reader {
       }
       level.isBlank = false;
     }
+    // Touching fresh memory is most of what a large document costs.
+    level.tree->ShrinkToFit();
     return std::move(level.tree);
   }
 

@@ -27,7 +27,7 @@ class OrderedMap {
   void Add(std::string key, std::shared_ptr<T> value) {
     if (entries_.empty()) entries_.reserve(kFirstCapacity);
     entries_.emplace_back(std::move(key), std::move(value));
-    if (entries_.size() * 2 > slots_.size()) {
+    if (!slots_ || entries_.size() * 2 > slots_->size()) {
       Reindex();
     } else {
       Index(entries_.size() - 1);
@@ -42,6 +42,8 @@ class OrderedMap {
     return true;
   }
 
+  void ShrinkToFit() { entries_.shrink_to_fit(); }
+
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   auto begin() const { return entries_.begin(); }
@@ -54,38 +56,38 @@ class OrderedMap {
   static constexpr uint32_t kFree = UINT32_MAX;
 
   size_t FirstSlot(std::string_view key) const {
-    return std::hash<std::string_view>()(key) & (slots_.size() - 1);
+    return std::hash<std::string_view>()(key) & (slots_->size() - 1);
   }
-  size_t NextSlot(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+  size_t NextSlot(size_t slot) const { return (slot + 1) & (slots_->size() - 1); }
 
   size_t PositionOf(std::string_view key) const {
-    if (slots_.empty()) {
+    if (!slots_) {
       size_t position = 0;
       while (position < entries_.size() && entries_[position].first != key) ++position;
       return position;
     }
-    for (size_t slot = FirstSlot(key); slots_[slot] != kFree; slot = NextSlot(slot)) {
-      if (entries_[slots_[slot]].first == key) return slots_[slot];
+    for (size_t slot = FirstSlot(key); (*slots_)[slot] != kFree; slot = NextSlot(slot)) {
+      if (entries_[(*slots_)[slot]].first == key) return (*slots_)[slot];
     }
     return entries_.size();
   }
 
   void Index(size_t position) {
     size_t slot = FirstSlot(entries_[position].first);
-    while (slots_[slot] != kFree) slot = NextSlot(slot);
-    slots_[slot] = static_cast<uint32_t>(position);
+    while ((*slots_)[slot] != kFree) slot = NextSlot(slot);
+    (*slots_)[slot] = static_cast<uint32_t>(position);
   }
 
   void Reindex() {
-    slots_.clear();
+    slots_.reset();
     if (entries_.size() <= kMostUnindexed) return;
-    slots_.resize(std::bit_ceil(entries_.size() * 4), kFree);
+    slots_ = std::make_unique<std::vector<uint32_t>>(std::bit_ceil(entries_.size() * 4), kFree);
     for (size_t position = 0; position < entries_.size(); ++position) Index(position);
   }
 
   std::vector<Entry> entries_;
-  // An open-addressed table of positions in entries_, at most half full.
-  std::vector<uint32_t> slots_;
+  // An open-addressed table of positions in entries_, at most half full. Most maps have none.
+  std::unique_ptr<std::vector<uint32_t>> slots_;
 };
 
 }  // namespace Halvex

@@ -55,6 +55,12 @@ class PropertyTree : public IPropertyContainer {
   bool RemoveProperty(std::string_view key) { return properties_.Remove(key); }
   bool RemovePropertyTree(std::string_view key) { return propertyTrees_.Remove(key); }
 
+  /// Gives back the room that was kept for more members of its own.
+  void ShrinkToFit() {
+    properties_.ShrinkToFit();
+    propertyTrees_.ShrinkToFit();
+  }
+
   /// Takes over the patch's values. Events are raised once all of them are in place.
   virtual void Update(const PropertyTree& patch);
 
