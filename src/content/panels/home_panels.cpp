@@ -63,7 +63,7 @@ GameObject& AddSwipeHint(GameObject& root, std::string name) {
 
 void BuildHomePanel(GameObject& root) {
   auto& panel = root.Add<game::HomePanel>();
-  PopIn(AddImage(root, "Logo", Area::At({0.5f, 0.855f}, {0, 0}, {390, 130}), "ui/logo").Owner());
+  PopIn(AddImage(root, "Logo", Area::At({0.5f, 0.868f}, {0, 0}, {345, 115}), "ui/logo").Owner());
   panel.ArrowParent = AddSwipeHint(root, "ArrowParent");
 
   GameObject& footer = AddFooter(root);
