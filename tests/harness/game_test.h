@@ -18,6 +18,9 @@ struct Surroundings {
 class GameTest : public testing::Test, protected Surroundings, protected driver::Playground {
  protected:
   GameTest();
+
+  /// The errors in the log, but for the one that a run without the ad server must leave there.
+  std::vector<std::string> UnexpectedErrors() const;
 };
 
 }  // namespace harness

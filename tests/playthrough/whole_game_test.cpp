@@ -8,16 +8,11 @@
 namespace game {
 namespace {
 
-using testing::Each;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kClassicLevels = 80;
 constexpr int kChallengeLevels = 75;
 constexpr int kLevelsInARow = 5;
-
-/// The one error that a run without the ad server logs.
-constexpr const char* kNoAdServer = "[nubo] Could not fetch queue data";
 
 class WholeGameTest : public harness::GameTest {
  protected:
@@ -41,7 +36,7 @@ TEST_F(WholeGameTest, EveryClassicLevelAndStoryAndOnPastTheEnd) {
   }
   EXPECT_EQ(Progress::ClassicLevel(), 2);
   EXPECT_EQ(CurrencyHandler::Instance().Currency(), IdleCurrency(50 * (kClassicLevels + 2)));
-  EXPECT_THAT(log.Lines(engine::LogLevel::Error), Each(HasSubstr(kNoAdServer)));
+  EXPECT_THAT(UnexpectedErrors(), IsEmpty());
 }
 
 TEST_F(WholeGameTest, EveryChallengeLevelAndPrizeAndOnPastTheEnd) {
@@ -59,7 +54,7 @@ TEST_F(WholeGameTest, EveryChallengeLevelAndPrizeAndOnPastTheEnd) {
   }
   EXPECT_EQ(Progress::ChallengeGroup(), 0);
   EXPECT_EQ(Progress::ChallengeLevel(), 2);
-  EXPECT_THAT(log.Lines(engine::LogLevel::Error), Each(HasSubstr(kNoAdServer)));
+  EXPECT_THAT(UnexpectedErrors(), IsEmpty());
 }
 
 }  // namespace

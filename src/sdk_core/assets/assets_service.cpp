@@ -322,11 +322,9 @@ std::shared_ptr<AssetFileDownloadRequest> AssetsService::NewTransfer(const Locat
 
 std::shared_ptr<AssetFileDownloadRequest> AssetsService::NewTransfer(const std::string& url,
                                                                      uint32_t version) const {
-  // Such an address comes from a server, and an endless body must not fill the disk.
-  constexpr uint64_t kLargestTemporaryFile = 64 << 20;
   const auto transfer = std::make_shared<AssetFileDownloadRequest>(url, CachePaths::ForUrl(url),
                                                                    version, Node().timeout);
-  transfer->LimitTo(kLargestTemporaryFile);
+  transfer->LimitTo(Node().largestTemporaryResource);
   return transfer;
 }
 

@@ -35,7 +35,8 @@ void CrossPromoTest::RegisterTypes() {
 void CrossPromoTest::Start(const std::string& crossPromo, const std::string& nubo) {
   Stop();
   UseShippedConfig(fmt::format(
-      R"({{"CrossPromo": {{{}}},
+      R"({{"CoreAssets": {{"largestTemporaryResource": 1000000}},
+          "CrossPromo": {{{}}},
           "CrossPromo.Nubo": {{"serviceUrl": "{}", "bannerHtmlContainer": "{}"{}}}}})",
       crossPromo.empty() ? R"("maximumConcurrentDownloads": 3)" : crossPromo, serviceUrl,
       server.Url("/page"), nubo.empty() ? "" : "," + nubo));

@@ -65,8 +65,8 @@ TEST_F(AdQueueTest, AFileThatWaitsForOneUnitAlsoReachesAnotherThatSharesIt) {
 }
 
 TEST_F(AdQueueTest, AFailedDownloadIsNotTriedAgainAndBlocksThoseBehindIt) {
-  for (const Reply& bad : {Reply{.status = 404},
-                           Reply{.body = std::string(1 << 20, 'x'), .mishap = Mishap::Endless}}) {
+  for (const Reply& bad :
+       {Reply{.status = 404}, Reply{.body = std::string(4096, 'x'), .mishap = Mishap::Endless}}) {
     Offer("interstitial", {App("a"), App("b")});
     server.On("/a", bad);
     Start();

@@ -19,11 +19,6 @@ class AdLayerInGame : public harness::GameTest {
     }
     return calls;
   }
-
-  void ExpectNoErrorsButForTheAbsentAdServer() {
-    EXPECT_THAT(log.Lines(LogLevel::Error),
-                testing::Each(testing::HasSubstr("[nubo] Could not fetch queue data")));
-  }
 };
 
 TEST_F(AdLayerInGame, StartsInOrderAfterConsentAndShowsNoAd) {
@@ -47,7 +42,7 @@ TEST_F(AdLayerInGame, StartsInOrderAfterConsentAndShowsNoAd) {
     ASSERT_NE(next, calls.end()) << step << " is missing or too early";
   }
   EXPECT_THAT(calls, Not(Contains(testing::ContainsRegex("AdMediation.(Show|LoadBanner)"))));
-  ExpectNoErrorsButForTheAbsentAdServer();
+  EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
 TEST_F(AdLayerInGame, TheTesterOverlayShowsEachKindOfAd) {
@@ -81,7 +76,7 @@ TEST_F(AdLayerInGame, TheTesterOverlayShowsEachKindOfAd) {
   Press("Exit Tester Mode");
   EXPECT_FALSE(Look().HasScreen("TestBanner"));
   EXPECT_FALSE(Look().Button("Show Video"));
-  ExpectNoErrorsButForTheAbsentAdServer();
+  EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
 }  // namespace

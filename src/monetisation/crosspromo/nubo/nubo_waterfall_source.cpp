@@ -42,19 +42,31 @@ Task<HttpResponse> AnswerOrNone(Task<HttpResponse> exchange) {
   }
 }
 
+struct Parsed {
+  std::shared_ptr<QueueResponse> response;
+  std::optional<std::string> error;
+};
+
 /// On a worker, so that no answer can hold up a frame.
-Task<std::shared_ptr<QueueResponse>> Parse(std::string text) {
-  const TaskSource<std::shared_ptr<QueueResponse>> parsed;
-  Workers::Run([parsed, text = std::move(text)](std::stop_token) {
+Task<Parsed> Parse(std::string text) {
+  const TaskSource<Parsed> source;
+  Workers::Run([source, text = std::move(text)](std::stop_token) {
     const std::string_view body = Trim(text);
+    Parsed parsed;
     try {
-      const bool isNull = body.empty() || body == "null";
-      parsed.SetResult(isNull ? nullptr : Json::DeserializeFromString<QueueResponse>(body));
-    } catch (const std::exception&) {
-      parsed.SetException(std::current_exception());
+      if (!body.empty() && body != "null") {
+        parsed.response = Json::DeserializeFromString<QueueResponse>(body);
+      }
+    } catch (const std::exception& error) {
+      parsed.error = ToText(error);
     }
+    source.SetResult(std::move(parsed));
   });
-  return parsed.GetTask();
+  return source.GetTask();
+}
+
+void LogExchangeError(const std::string& error, const std::string& idfa) {
+  Log::ErrorFormat("[nubo] Exception during communication with server.\n{0}", Masked(error, idfa));
 }
 
 struct Files {
@@ -204,14 +216,15 @@ Task<> NuboWaterfallSource::QueryForAdUnitsQueue(QueuePayload payload) {
   } catch (const TaskCanceled&) {
     // The app is quitting.
   } catch (const std::exception& error) {
-    Log::ErrorFormat("[nubo] Exception during communication with server.\n{0}",
-                     Masked(ToText(error), payload.idfa));
+    LogExchangeError(ToText(error), payload.idfa);
   }
 }
 
 Task<> NuboWaterfallSource::ProcessQueueResponse(std::string text) {
   const auto parsing = Parse(std::move(text));
-  const std::shared_ptr<QueueResponse> response = co_await parsing;
+  const Parsed parsed = co_await parsing;
+  if (parsed.error) co_return LogExchangeError(*parsed.error, idfa_);
+  const QueueResponse* response = parsed.response.get();
   if (!response) {
     Log::Warning("[nubo] Queue response was successful, but the response body is null!");
     co_return;

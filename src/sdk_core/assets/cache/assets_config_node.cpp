@@ -20,6 +20,7 @@ void AssetsResource::ListFields(FieldList& fields) {
 
 void AssetsConfigNode::ListFields(FieldList& fields) {
   fields.Add("timeout", timeout);
+  fields.Add("largestTemporaryResource", largestTemporaryResource);
   fields.Add("temporaryResourcesRetention", temporaryResourcesRetention);
   fields.Add("serverConfig", serverConfig);
   fields.Add("resources", resources);
