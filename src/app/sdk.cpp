@@ -7,11 +7,35 @@
 #include "sdk_core/firebase/register_types.h"
 #include "sdk_core/metadata/register_types.h"
 #include "sdk_core/metadata/system_locale_provider.h"
+#include "sdk_core/privacy/consent_config_node.h"
 #include "sdk_core/privacy/register_types.h"
+#include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/register_types.h"
 
 namespace app {
+namespace {
+
+using Halvex::Core;
+using Halvex::Config::ConfigTools;
+
+// The game can't open without the services and a consent, and only running services fetch the next
+// patch. So a stored patch that stands in their way goes, or it would stop every later launch too.
+void StartCore() try {
+  if (!ConfigTools::LoadConfig()->ContainsPropertyTreeKey(
+          Halvex::Privacy::ConsentConfigNode::kKey)) {
+    ConfigTools::RevokeStoredPatch();
+  }
+  Core::OnEngineLoaded();
+  if (!Core::IsInitialized() && !Core::IsInitializing() && ConfigTools::RevokeStoredPatch()) {
+    Core::Initialize();
+  }
+} catch (const std::exception&) {
+  ConfigTools::RevokeStoredPatch();
+  throw;
+}
+
+}  // namespace
 
 void LoadSdk() {
   // The SDK's own parser is lenient, and wouldn't say where a damaged file goes wrong.
@@ -26,11 +50,11 @@ void LoadSdk() {
   Tenvora::Brevio::RegisterTypes();
 
   Halvex::Metadata::SystemLocaleProvider::Initialize();
-  Halvex::Core::OnEngineLoaded();
+  StartCore();
 }
 
 void ShutDownSdk() {
-  if (Halvex::Core::IsInitialized()) Halvex::Core::ShutDown(true);
+  if (Core::IsInitialized()) Core::ShutDown(true);
 }
 
 }  // namespace app

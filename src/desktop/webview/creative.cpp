@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/materials/downloaded_picture.h"
 #include "engine/storage/files.h"
 
 namespace desktop {
@@ -17,7 +18,8 @@ std::optional<Creative> Creative::Load(const std::string& hostPage, const std::s
 
   Creative creative{path->get<std::string>()};
   if (creative.path.ends_with(".png") || creative.path.ends_with(".jpg")) {
-    creative.picture = engine::Bitmap::Decode(engine::ReadFile(creative.path).value_or(""));
+    creative.picture =
+        engine::DecodeDownloadedPicture(engine::ReadFile(creative.path).value_or(""));
     if (!creative.picture) return std::nullopt;
   }
   return creative;

@@ -145,7 +145,9 @@ void GameplayPanel::OfferAutoComplete() {
 void GameplayPanel::OfferAutoSewing() {
   BVSDKManager::INSTANCE()->DisplayRV("autofill", [this] {
     GameManager& game = GameManager::Instance();
-    game.SetCurrentAutoFillCount(game.CurrentAutoFillCount() + Constants::defaultAutoFillCount());
+    // A stored or remote count may lie any distance below zero.
+    const int charges = std::max(game.CurrentAutoFillCount(), 0);
+    game.SetCurrentAutoFillCount(charges + Constants::defaultAutoFillCount());
     ModifyMiniGameUI();
   });
 }

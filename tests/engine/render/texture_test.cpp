@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/core/asset_error.h"
 #include "engine/render/command_buffer.h"
+#include "engine/render/materials/downloaded_picture.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
 
@@ -38,7 +41,19 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesTheRest) {
 
   for (const std::string& bad :
        {std::string(), std::string("text"), picture.EncodePng().substr(0, 50)}) {
-    EXPECT_FALSE(Bitmap::Decode(bad));
+    // On a thread of its own, where the sanitizers would see the error's text leak.
+    std::jthread([&] { EXPECT_FALSE(Bitmap::Decode(bad)); }).join();
+  }
+}
+
+TEST(Bitmap, ADownloadIsNeitherHugeNorAnSvg) {
+  for (const Pixels size : {Pixels(8192, 1), Pixels(8193, 1), Pixels(1, 8193)}) {
+    const Bitmap picture = Bitmap::Filled(size);
+    EXPECT_EQ(DecodeDownloadedPicture(picture.EncodePng()).has_value(), size.x == 8192);
+    EXPECT_EQ(DecodeDownloadedPicture(picture.EncodeJpeg()).has_value(), size.x == 8192);
+  }
+  for (const std::string disguise : {"", "\xFF\xD8\xFF\xC0\1\1\1\1\1\1\1"}) {
+    EXPECT_FALSE(DecodeDownloadedPicture(disguise + R"(<svg width="2" height="4"></svg>)"));
   }
 }
 

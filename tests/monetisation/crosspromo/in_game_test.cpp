@@ -1,18 +1,15 @@
 #include <mutex>
 
 #include "ad_server/ad_server.h"
-#include "engine/storage/files.h"
 #include "harness/game_test.h"
 #include "monetisation/crosspromo/cross_promo_service.h"
 #include "monetisation/crosspromo/square/tenvora_cross_promo.h"
 #include "monetisation/facade/bvsdk.h"
 #include "sdk_core/runtime/container/core.h"
-#include "support/engine_test.h"
 
 namespace Halvex::CrossPromo {
 namespace {
 
-namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using Tenvora::Brevio::BVSDK;
 using testing::ElementsAre;
@@ -21,21 +18,7 @@ using testing::IsEmpty;
 /// The whole game with its shipped settings, but for the ad server's port.
 class PromoInGameTest : public harness::GameTest {
  protected:
-  PromoInGameTest() {
-    const fs::path shipped = std::exchange(options.engine.assets, assets_.Path());
-    for (const fs::path& entry : fs::directory_iterator(shipped)) {
-      fs::create_symlink(entry, assets_.Path() / entry.filename());
-    }
-    for (const fs::path file : {"Core/config.json", "Android/AndroidConfiguration.plist"}) {
-      constexpr std::string_view kShipped = "http://127.0.0.1:8765";
-      std::string text = engine::ReadFile(shipped / file).value();
-      for (size_t at = 0; (at = text.find(kShipped, at)) != text.npos; ++at) {
-        text.replace(at, kShipped.size(), server.Url());
-      }
-      fs::remove(assets_.Path() / file.parent_path());
-      EXPECT_FALSE(engine::WriteFileAtomically(assets_.Path() / file, text));
-    }
-  }
+  PromoInGameTest() { UseAdServer(server.Url()); }
   ~PromoInGameTest() override { Quit(); }
 
   void StartWith(desktop::StringMap remoteConfig, AdUnit adUnit) {
@@ -43,13 +26,6 @@ class PromoInGameTest : public harness::GameTest {
     Start();
     ASSERT_TRUE(Soon([=] { return Core::GetService<CrossPromoService>()->IsAdAvailable(adUnit); }));
     Wait(3);
-  }
-  /// The network takes real time, and none of the game's.
-  bool Soon(const std::function<bool()>& condition) {
-    const auto usual = std::exchange(session->runFrame, [](auto& engine) { engine.RunFrame(0); });
-    const bool held = support::Eventually(condition, [this] { session->RunFrames(); });
-    session->runFrame = usual;
-    return held;
   }
   bool Answered(const std::string& path) {
     return Soon([&] {
@@ -69,7 +45,6 @@ class PromoInGameTest : public harness::GameTest {
   }
 
  private:
-  support::TempFolder assets_;
   engine::Lifetime owner_;
   std::mutex mutex_;
   Lines answered_;

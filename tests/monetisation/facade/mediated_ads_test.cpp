@@ -58,6 +58,10 @@ TEST_F(MediatedAds, OnlyAVideoWatchedToItsEndEarnsTheReward) {
   EXPECT_EQ(Prefs::GetInt("bvsdk_showed_video"), 2);
   EXPECT_EQ(Prefs::GetInt("bvsdk_canceled_video"), 1);
   EXPECT_THAT(Calls(kAnalytics, R"(logEvent["ad_video",{"ad_location":"chest"}])"), SizeIs(2));
+
+  Prefs::SetInt("bvsdk_showed_video", INT32_MAX);
+  WatchVideo(6);
+  EXPECT_EQ(Prefs::GetInt("bvsdk_showed_video"), INT32_MAX);
 }
 
 TEST_F(MediatedAds, ARewardSurvivesComingLateOrTheNextVideoStartingEarly) {

@@ -76,6 +76,20 @@ TEST_F(ConsentGateTest, ARemotePatchIsStillInForceAfterARelaunchEvenOneThatMakes
   EXPECT_EQ(policyUrl(), "http://127.0.0.1/new");
 }
 
+TEST_F(ConsentGateTest, AStoredPatchThatWouldKeepTheGameShutIsRevoked) {
+  for (const char* patch :
+       {R"({"servicesFacade": {"initializeCoreAutomatically": false}})",
+        R"({"servicesFacade": {"servicesConfig": {"assetsServiceType": "Unheard.Of"}}})",
+        R"({"consent": null})"}) {
+    SCOPED_TRACE(patch);
+    options.device.remoteConfig = StringMap{{"CORE_CONFIG_DIFF", patch}};
+    Start();
+    options.device.remoteConfig.reset();
+    EXPECT_NO_THROW(Start());
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "lastPatch.json"));
+  }
+}
+
 TEST_F(ConsentGateTest, AReloadedSceneLeavesNoSubscriberBehind) {
   Launch();
   Wait(1);

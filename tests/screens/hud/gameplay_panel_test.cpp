@@ -81,6 +81,11 @@ TEST_F(HudTest, AutoSewingOffersChargesWhenThereAreNoneAndThenSpendsOne) {
   EXPECT_THAT(ButtonsOf(Panel_GamePlay), IsEmpty());
   player->WaitForScreen(Panel_LevelComplete);
   EXPECT_EQ(engine::Prefs::GetInt(kChargesKey), 4);
+
+  ReachSewing(3, INT32_MIN);
+  Press("autoSewingRv_btn");
+  Settle();
+  EXPECT_EQ(engine::Prefs::GetInt(kChargesKey), 5);
 }
 
 TEST_F(HudTest, TheCountdownShowsWholeSecondsBesideTheOtherPanels) {

@@ -23,9 +23,15 @@ void StartCodecs() {
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-SDL_Surface* LoadSurface(SDL_RWops* stream, Pixels svgSize) {
+/// SDL keeps an error text for each thread, and frees it only for threads that it started itself.
+struct ErrorTextOwner {
+  ~ErrorTextOwner() { SDL_TLSCleanup(); }
+};
+
+SDL_Surface* LoadSurface(SDL_RWops* stream, std::string_view bytes, Pixels svgSize) {
   if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
-  if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
+  // By its signature alone, so that a damaged one is never taken for an SVG.
+  if (bytes.starts_with("\xFF\xD8")) return IMG_LoadJPG_RW(stream);
   if (IMG_isSVG(stream)) return IMG_LoadSizedSVG_RW(stream, svgSize.x, svgSize.y);
   return nullptr;
 }
@@ -69,10 +75,11 @@ Bitmap Bitmap::Filled(Pixels size, Color color) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Pixels svgSize) {
+  thread_local const ErrorTextOwner errorText;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
   if (!stream) return std::nullopt;
-  const Surface loaded(LoadSurface(stream.get(), svgSize), SDL_FreeSurface);
+  const Surface loaded(LoadSurface(stream.get(), bytes, svgSize), SDL_FreeSurface);
   if (!loaded) return std::nullopt;
   const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                         SDL_FreeSurface);

@@ -1,6 +1,7 @@
 #include "monetisation/facade/mediation/iron_source_provider.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
@@ -42,7 +43,8 @@ void WarnWithoutAdvertisingConsent() {
 }
 
 void AddToCounter(std::string_view key, int amount) {
-  Prefs::SetInt(key, Prefs::GetInt(key) + amount);
+  const std::int64_t count = std::int64_t{Prefs::GetInt(key)} + amount;
+  if (std::in_range<int>(count)) Prefs::SetInt(key, static_cast<int>(count));
 }
 
 platform::AdSegment BuildSegment() {

@@ -1,5 +1,6 @@
 #include "sdk_core/assets/requests/asset_request.h"
 
+#include "engine/render/materials/downloaded_picture.h"
 #include "engine/render/materials/texture.h"
 #include "engine/storage/asset_bundle.h"
 #include "engine/storage/files.h"
@@ -12,11 +13,6 @@ namespace Halvex::Assets {
 namespace {
 
 using Status = AssetsRequestStatusCode;
-
-// The engine would also draw an SVG, which is not something to take from a server.
-bool IsPngOrJpeg(std::string_view bytes) {
-  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8\xFF");
-}
 
 engine::Routine LoadBundle(std::shared_ptr<BundleRequest> request, std::string path) {
   engine::AssetBundleLoad load(path);
@@ -99,7 +95,7 @@ void TextureRequest::OnLoad(const std::string& path) {
   const auto bytes = engine::ReadFile(path);
   if (!bytes)
     Log::WarningFormat("Resource \"{0}\" is read as null, please check if file exist.", path);
-  auto bitmap = bytes && IsPngOrJpeg(*bytes) ? engine::Bitmap::Decode(*bytes) : std::nullopt;
+  auto bitmap = bytes ? engine::DecodeDownloadedPicture(*bytes) : std::nullopt;
   if (!bitmap) {
     return Fail(Status::ResourceLoadFailed,
                 "Requested texture cannot be loaded. Make sure it is encoded as jpg or png.");

@@ -201,6 +201,14 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
   Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error);
 }
 
+bool ConfigTools::RevokeStoredPatch() {
+  if (!HasPatchForThisBuild()) return false;
+  ApplyPatch("{}", /*permanent=*/false);
+  DiscardStoredPatch();
+  Log::Error("The stored patch has been revoked.");
+  return true;
+}
+
 std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& patch,
                                                          const PropertyTree* lastCounterPatch,
                                                          const PropertyTree* config) {

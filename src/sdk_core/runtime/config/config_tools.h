@@ -41,6 +41,8 @@ class ConfigTools {
   /// Applies the patch in place of the stored one. A text that is broken or cut off is logged and
   /// changes nothing.
   static void ApplyPatch(std::string_view text, bool permanent);
+  /// Undoes the stored patch and forgets it. False when there is none.
+  static bool RevokeStoredPatch();
   /// The counter-patch of `patch`: the values that its keys had before any patch.
   static std::shared_ptr<PropertyTree> ThreeWayMerge(const PropertyTree& patch,
                                                      const PropertyTree* lastCounterPatch,
