@@ -61,13 +61,8 @@ TEST_F(TextureTest, ChangesReachTheGpu) {
   const auto texture = std::make_shared<Texture>(RedAboveBlue());
   EXPECT_EQ(AsTheGpuHasIt(texture).rgba, RedAboveBlue().rgba);
 
-  texture->Update(Bitmap::Filled({4, 4}, kWhite), {-2, 3});
-  texture->Update(Bitmap::Filled({4, 4}, kWhite), {14, 30});
-  const Bitmap patched = AsTheGpuHasIt(texture);
-  EXPECT_EQ(patched.rgba, texture->ReadPixels().rgba);
-  EXPECT_EQ(patched.At({1, 3}), kWhite);
-  EXPECT_EQ(patched.At({2, 3}), kRed);
-
+  texture->SetPixels(Bitmap::Filled(texture->Size(), kWhite));
+  EXPECT_EQ(AsTheGpuHasIt(texture).At({1, 3}), kWhite);
   texture->SetPixels(Bitmap::Filled({40, 2}, kBlue));
   EXPECT_EQ(AsTheGpuHasIt(texture).At({39, 1}), kBlue);
 

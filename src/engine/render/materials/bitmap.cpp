@@ -93,6 +93,14 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Pixels svgSize) {
   return bitmap;
 }
 
+std::optional<Pixels> Bitmap::SizeOfPng(std::string_view bytes) {
+  constexpr std::size_t kWidthAt = 16;
+  std::uint32_t sides[2];
+  if (!bytes.starts_with("\x89PNG") || bytes.size() < kWidthAt + sizeof sides) return std::nullopt;
+  std::memcpy(sides, bytes.data() + kWidthAt, sizeof sides);
+  return Pixels(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
+}
+
 std::string Bitmap::EncodePng() const {
   return Encode(*this, [](auto* surface, auto* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
 }

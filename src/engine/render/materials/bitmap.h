@@ -27,6 +27,8 @@ struct Bitmap {
   /// drawn to fit `svgSize` in its own proportions; a side of 0 is free, and 0 by 0 is its own
   /// size.
   static std::optional<Bitmap> Decode(std::string_view bytes, Pixels svgSize = {0, 0});
+  /// What a PNG file's header says, without decoding it; nothing for any other file.
+  static std::optional<Pixels> SizeOfPng(std::string_view bytes);
 
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality = kDefaultJpegQuality) const;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -43,30 +44,16 @@ void Texture::SetPixels(Bitmap bitmap) {
   if (bitmap.size != bitmap_.size) object_.Release();
   undecoded_.reset();
   bitmap_ = std::move(bitmap);
-  firstChangedRow_ = 0;
-  endOfChangedRows_ = bitmap_.size.y;
-}
-
-void Texture::Update(const Bitmap& patch, Pixels position) {
-  const int height = Content().size.y;
-  bitmap_.Paste(patch, position);
-  if (firstChangedRow_ >= endOfChangedRows_) {
-    firstChangedRow_ = height;
-    endOfChangedRows_ = 0;
-  }
-  firstChangedRow_ = std::clamp(position.y, 0, firstChangedRow_);
-  endOfChangedRows_ = std::clamp(position.y + patch.size.y, endOfChangedRows_, height);
+  changed_ = true;
 }
 
 void Texture::Bind(int unit) const {
-  const Pixels size = Content().size;
-  if (BindObject(unit)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    UploadRows(0, size.y);
-  } else if (firstChangedRow_ < endOfChangedRows_) {
-    UploadRows(firstChangedRow_, endOfChangedRows_);
-  }
-  firstChangedRow_ = endOfChangedRows_ = 0;
+  const Bitmap& content = Content();
+  const bool created = BindObject(unit);
+  if (created) Allocate(content.size);
+  if (!std::exchange(changed_, false) && !created) return;
+  Upload(content, {0, 0});
+  if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool Texture::BindObject(int unit) const {
@@ -94,13 +81,14 @@ const Bitmap& Texture::Content() const {
   return bitmap_;
 }
 
-void Texture::UploadRows(int first, int end) const {
-  Bitmap rows = Bitmap::Filled({bitmap_.size.x, end - first});
-  rows.Paste(bitmap_, {0, -first});
-  rows.FlipRows();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap_.size.y - end, rows.size.x, rows.size.y, GL_RGBA,
-                  GL_UNSIGNED_BYTE, rows.rgba.data());
-  if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+void Texture::Allocate(Pixels size) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::Upload(Bitmap part, Pixels position) {
+  part.FlipRows();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, part.size.x, part.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, part.rgba.data());
 }
 
 }  // namespace engine

@@ -37,8 +37,6 @@ class Texture {
   virtual Bitmap ReadPixels() const { return Content(); }
   /// Replaces the picture, which may change its size.
   virtual void SetPixels(Bitmap bitmap);
-  /// Replaces a part, `position` counting from the top left. Only changed rows are uploaded again.
-  void Update(const Bitmap& patch, Pixels position);
 
   /// Binds it to a texture unit, uploading whatever has changed.
   virtual void Bind(int unit = 0) const;
@@ -47,6 +45,10 @@ class Texture {
   const GlObject& Object() const { return object_; }
   /// Binds the GL texture. True when it is new, and so has no storage yet.
   bool BindObject(int unit) const;
+  /// Gives the bound texture room for that many pixels, in no particular colour.
+  static void Allocate(Pixels size);
+  /// Replaces a part of the bound texture; `position` is the part's bottom left corner.
+  static void Upload(Bitmap part, Pixels position);
   void ReleaseObject() { object_.Release(); }
 
  private:
@@ -56,14 +58,12 @@ class Texture {
   };
 
   const Bitmap& Content() const;
-  void UploadRows(int first, int end) const;
 
   Sampling sampling_;
   mutable std::optional<File> undecoded_;
   mutable Bitmap bitmap_;
   mutable GlObject object_{GlObject::Kind::Texture};
-  mutable int firstChangedRow_ = 0;
-  mutable int endOfChangedRows_ = 0;
+  mutable bool changed_ = false;
 };
 
 }  // namespace engine

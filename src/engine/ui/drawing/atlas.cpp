@@ -11,7 +11,7 @@ namespace {
 
 /// Small enough that adding one as a screen opens does not hold the frame up.
 constexpr Pixels kPageSize{1024, 512};
-constexpr std::size_t kSparePages = 4;
+constexpr std::size_t kSparePages = 2;
 /// Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kGutter = 1;
 constexpr float kMaxPictureSide = 2046;
@@ -34,9 +34,16 @@ Patch Patch::Part(const Rect& fractions) const {
 }
 
 void Atlas::BeginFrame() {
-  if (pages_.empty()) return;
-  if (!pagesNeeded_) pagesNeeded_ = pages_.size();
-  if (pages_.size() > *pagesNeeded_ + kSparePages) *this = Atlas();
+  if (pagesInUse_ == 0) return;
+  if (!pagesNeeded_) pagesNeeded_ = pagesInUse_;
+  if (pagesInUse_ <= *pagesNeeded_ + kSparePages) return;
+
+  Atlas fresh;
+  fresh.pages_ = std::move(pages_);
+  // A page that was made for one large picture is not worth its memory without it.
+  std::erase_if(fresh.pages_, [](const auto& page) { return page->Size() != kPageSize; });
+  for (const auto& page : fresh.pages_) page->Clear();
+  *this = std::move(fresh);
 }
 
 Patch Atlas::Solid() {
@@ -49,7 +56,8 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
   if (sprite.GetTexture()) return {.texture = sprite.GetTexture().get(), .premultiplied = false};
   const Vec2 size = sprite.Size();
   scale = std::min(scale, kMaxPictureSide / std::max(size.x, size.y));
-  const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+  const int width = sprite.IsScalable() ? std::max(1, static_cast<int>(std::lround(size.x * scale)))
+                                        : static_cast<int>(size.x);
   const auto [entry, isNew] = pictures_.try_emplace({sprite.Id(), width});
   if (isNew) {
     Bitmap bitmap = sprite.Rasterise({width, 0});
@@ -71,33 +79,18 @@ const Lettering& Atlas::Line(std::u32string_view line, int size, float outline) 
   return entry->second;
 }
 
-std::optional<Pixels> Atlas::Page::Reserve(Pixels size) {
-  const Pixels room = texture->Size();
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-    const bool isSnug = size.y <= candidate.height && size.y * 2 > candidate.height;
-    return isSnug && candidate.used + size.x <= room.x;
-  });
-  if (shelf == shelves.end()) {
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + size.y > room.y || size.x > room.x) return std::nullopt;
-    shelf = shelves.insert(shelves.end(), {top, size.y, 0});
-  }
-  return Pixels(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
-}
-
 Patch Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
-  const Pixels room = bitmap.size + 2 * kGutter;
+  Bitmap framed = Bitmap::Filled(bitmap.size + 2 * kGutter);
+  framed.Paste(bitmap, Pixels(kGutter));
   for (std::size_t i = 0;; ++i) {
-    if (i == pages_.size()) {
-      pages_.push_back({std::make_unique<Texture>(Bitmap::Filled(glm::max(room, kPageSize)))});
-    }
-    const std::optional<Pixels> corner = pages_[i].Reserve(room);
+    if (i == pages_.size()) pages_.push_back(std::make_unique<AtlasPage>(glm::max(framed.size, kPageSize)));
+    AtlasPage& page = *pages_[i];
+    const std::optional<Pixels> corner = page.Place(framed);
     if (!corner) continue;
-    Texture& texture = *pages_[i].texture;
-    texture.Update(bitmap, *corner + kGutter);
-    const Vec2 topLeft = Vec2(*corner + kGutter) / Vec2(texture.Size());
-    const Vec2 span = extent / Vec2(texture.Size());
-    return {&texture, {{topLeft.x, 1 - topLeft.y - span.y}, {topLeft.x + span.x, 1 - topLeft.y}}};
+    pagesInUse_ = std::max(pagesInUse_, i + 1);
+    const Vec2 topLeft = Vec2(*corner + kGutter) / Vec2(page.Size());
+    const Vec2 span = extent / Vec2(page.Size());
+    return {&page, {{topLeft.x, 1 - topLeft.y - span.y}, {topLeft.x + span.x, 1 - topLeft.y}}};
   }
 }
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/materials/texture.h"
+#include "engine/ui/drawing/atlas_page.h"
 #include "engine/ui/sprites/sprite.h"
 
 namespace engine {
@@ -32,7 +32,8 @@ struct Lettering {
 /// a draw or two. What it hands out is good until the next BeginFrame.
 class Atlas {
  public:
-  /// Starts afresh once it has filled up with pictures that may no longer be shown.
+  /// Starts afresh, on the same pages, once it has filled up with pictures that may no longer be
+  /// shown.
   void BeginFrame();
 
   Patch Solid();
@@ -42,22 +43,11 @@ class Atlas {
   const Lettering& Line(std::u32string_view line, int size, float outline);
 
  private:
-  struct Shelf {
-    int top;
-    int height;
-    int used;
-  };
-  struct Page {
-    std::unique_ptr<Texture> texture;
-    std::vector<Shelf> shelves;
-
-    std::optional<Pixels> Reserve(Pixels size);
-  };
-
   /// `extent` is how much of the bitmap, from its top left, the picture covers.
   Patch Pack(const Bitmap& bitmap, Vec2 extent);
 
-  std::vector<Page> pages_;
+  std::vector<std::unique_ptr<AtlasPage>> pages_;
+  std::size_t pagesInUse_ = 0;
   /// How many pages the first frame after a fresh start took: the least that is worth keeping.
   std::optional<std::size_t> pagesNeeded_;
   std::optional<Patch> solid_;

@@ -12,7 +12,8 @@ namespace engine {
 
 struct Sprite::Data {
   std::string name;
-  std::string svg;
+  /// An SVG's text or a PNG's bytes.
+  std::string file;
   std::shared_ptr<Texture> texture;
   Vec2 size{0};
   Slicing slicing;
@@ -59,7 +60,7 @@ Sprite Sprite::Load(const std::string& path) {
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   const std::string name = path.substr(path.rfind('/') + 1);
   if (const std::string png = "sprites/" + path + ".png"; Resources::Exists(png)) {
-    return loaded[path] = FromTexture(name, Texture::Load(png));
+    return loaded[path] = FromPng(png, name);
   }
   const std::string file = "sprites/" + path + ".svg";
   return loaded[path] = Parse(file, name, Resources::Read(file));
@@ -73,6 +74,16 @@ Sprite Sprite::FromTexture(std::string name, std::shared_ptr<Texture> texture) {
   Sprite sprite;
   sprite.data_ =
       std::make_shared<Data>(Data{.name = std::move(name), .texture = std::move(texture)});
+  return sprite;
+}
+
+Sprite Sprite::FromPng(const std::string& file, std::string name) {
+  std::string bytes = Resources::Read(file);
+  const std::optional<Pixels> size = Bitmap::SizeOfPng(bytes);
+  if (!size) throw AssetError(file, "not a PNG picture");
+  Sprite sprite;
+  sprite.data_ = std::make_shared<Data>(
+      Data{std::move(name), std::move(bytes), nullptr, *size, {}, ++AppState<Library>().lastId});
   return sprite;
 }
 
@@ -96,11 +107,13 @@ const Slicing& Sprite::Slices() const { return Content().slicing; }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const { return Content().texture; }
 
+bool Sprite::IsScalable() const { return !GetTexture() && !Bitmap::SizeOfPng(Content().file); }
+
 int Sprite::Id() const { return Content().id; }
 
 Bitmap Sprite::Rasterise(Pixels size) const {
-  std::optional<Bitmap> bitmap = Bitmap::Decode(Content().svg, size);
-  if (!bitmap) throw AssetError(Name(), "the SVG can't be drawn");
+  std::optional<Bitmap> bitmap = Bitmap::Decode(Content().file, size);
+  if (!bitmap) throw AssetError(Name(), "the picture can't be drawn");
   return std::move(*bitmap);
 }
 

@@ -38,17 +38,20 @@ class Sprite {
   /// Its own size, with the bleed.
   Vec2 Size() const;
   const Slicing& Slices() const;
-  /// Null for an SVG.
+  /// True for an SVG.
+  bool IsScalable() const;
+  /// Null unless it was made from one.
   const std::shared_ptr<Texture>& GetTexture() const;
 
-  /// A number that no other SVG sprite of this run has.
+  /// A number that no other loaded sprite of this run has.
   int Id() const;
-  /// Draws an SVG sprite to fit `size`.
+  /// Draws a loaded sprite: an SVG to fit `size`, a PNG at its own size.
   Bitmap Rasterise(Pixels size) const;
 
  private:
   struct Data;
   /// `source` is what an error calls it.
+  static Sprite FromPng(const std::string& file, std::string name);
   static Sprite Parse(const std::string& source, std::string name, std::string svg);
   const Data& Content() const;
 
