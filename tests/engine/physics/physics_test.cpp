@@ -51,7 +51,10 @@ TEST_F(PhysicsTest, APressReachesOnlyTheNearestColliderOnce) {
   }
   for (const Vec2 point : {Vec2(70, 80), Vec2(70, 20), Vec2(70, 80)}) {
     Input::PlaceFinger(0, point);
-    RunFrames(3);
+    for (int held = 0; held < 3; ++held) {
+      RunFrames();
+      Physics::DispatchPointerDown();
+    }
     Input::LiftFinger(0);
     RunFrames(2);
   }
