@@ -38,14 +38,12 @@ void SetUpRoom(GameObject& stage) {
   Instantiate(Templates::Load(Generic::Constants::Scene_metaRoom), &stage);
 }
 
-/// The stage is gone again before anything on it starts.
+/// The frame is never shown, and the stage is gone again before anything on it starts.
 void Rehearse(const GameObject::Builder& setUp) {
   if (!Gpu::HasWindow()) return;
   GameObject& stage = GameObject::Create("Rehearsal", nullptr, setUp);
-  auto& camera = stage.AddChild("Camera", {0, 0, -30}).Add<Camera>();
-  camera.targetTexture = std::make_shared<RenderTexture>(
-      Pixels(128), RenderTextureFormat{.depth = true, .multisampled = true});
-  Graphics::Render(camera);
+  if (!Camera::Main()) stage.AddChild("Camera", {0, 0, -30}).Add<Camera>();
+  Graphics::DrawFrame();
   stage.DestroyImmediate();
 }
 

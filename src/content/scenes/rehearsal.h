@@ -7,7 +7,7 @@
 namespace content {
 
 /// The work of the loading screen: each step draws a piece of the game once, unseen, so that its
-/// shaders are compiled and its meshes and pictures uploaded before play needs them. With no window
+/// shaders are compiled and its buffers and pictures made before play needs them. With no window
 /// the steps do nothing.
 std::vector<engine::Action> RehearsalSteps();
 

@@ -38,6 +38,13 @@ Viewpoint Viewpoint::Of(const Camera& camera) {
 
 void DrawList::Begin(const Viewpoint& viewpoint) {
   viewpoint_ = viewpoint;
+  // A batch keeps its memory from frame to frame, but not an embroidery's worth for a few shadows.
+  std::erase_if(batches_, [this](const std::unique_ptr<Mesh>& batch) {
+    constexpr std::size_t kSpareVertices = 4096;
+    const auto& vertices = batch->Edit().vertices;
+    const bool wasDrawn = std::ranges::count(items_, batch.get(), &Item::mesh) > 0;
+    return !wasDrawn || vertices.capacity() > 4 * vertices.size() + kSpareVertices;
+  });
   items_.clear();
   batchItems_.clear();
 }

@@ -83,7 +83,8 @@ Patch Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
   Bitmap framed = Bitmap::Filled(bitmap.size + 2 * kGutter);
   framed.Paste(bitmap, Pixels(kGutter));
   for (std::size_t i = 0;; ++i) {
-    if (i == pages_.size()) pages_.push_back(std::make_unique<AtlasPage>(glm::max(framed.size, kPageSize)));
+    if (i == pages_.size())
+      pages_.push_back(std::make_unique<AtlasPage>(glm::max(framed.size, kPageSize)));
     AtlasPage& page = *pages_[i];
     const std::optional<Pixels> corner = page.Place(framed);
     if (!corner) continue;
