@@ -77,10 +77,12 @@ TEST_F(ConsentGateTest, ARemotePatchIsStillInForceAfterARelaunchEvenOneThatMakes
 }
 
 TEST_F(ConsentGateTest, AStoredPatchThatWouldKeepTheGameShutIsRevoked) {
-  for (const char* patch :
-       {R"({"servicesFacade": {"initializeCoreAutomatically": false}})",
-        R"({"servicesFacade": {"servicesConfig": {"assetsServiceType": "Unheard.Of"}}})",
-        R"({"consent": null})"}) {
+  for (
+      const char* patch :
+      {R"({"servicesFacade": {"initializeCoreAutomatically": false}})",
+       R"({"servicesFacade": {"servicesConfig": {"assetsServiceType": "Unheard.Of"}}})",
+       R"({"consent": null})",
+       R"({"consent": {"consentStatusDataTypeName": "", "consentTypeViewConfigurations": null}})"}) {
     SCOPED_TRACE(patch);
     options.device.remoteConfig = StringMap{{"CORE_CONFIG_DIFF", patch}};
     Start();

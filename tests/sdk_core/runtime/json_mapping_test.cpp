@@ -201,5 +201,10 @@ TEST_F(JsonMappingTest, HttpContentIsEncodedAsItSays) {
   EXPECT_EQ(JsonHttpContent(value, "iso-8859-1").Body(), "[\"\xE9\\n\"]");
 }
 
+TEST_F(JsonMappingTest, NumbersThatJsonLacksAreWrittenAsText) {
+  const std::string text = R"(["NaN","-Infinity",1.5])";
+  EXPECT_EQ(Json::SerializeToString(*Json::DeserializeFromString<std::vector<float>>(text)), text);
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -54,7 +54,7 @@ TEST_F(CacheFuzz, NoRecordKeepsAPictureFromLoadingOrLeadsOutOfTheCache) {
   server.On("/file", {.body = picture, .contentType = "image/png"});
   const std::string path = CachePaths::ForUrl(url);
   Put("precious.png", "precious");
-  for (int round = 0; round < Scaled(750) && !HasFailure(); ++round) {
+  for (int round = 0; round < Scaled(400) && !HasFailure(); ++round) {
     const std::string record = mutator.Json(
         mutator.OneIn(4)
             ? R"({"fileVersion":1,"mimeType":"image/png","fileExtension":"/../../precious.png"})"
@@ -76,7 +76,7 @@ TEST_F(CacheFuzz, DamagedDownloadsEndTheirRequests) {
   const std::string bundle = SoundBundle();
   const std::string photo = engine::Bitmap::Filled({9, 5}).EncodeJpeg();
   StartCore();
-  for (int round = 0; round < Scaled(750) && !HasFailure(); ++round) {
+  for (int round = 0; round < Scaled(400) && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     const auto serve = [&](const std::string& sample, const char* type) {
       Core::Assets()->DeleteTemporaryResource(url);

@@ -58,7 +58,7 @@ class JsonFuzz : public support::EngineTest {
   /// Runs the check on the spoilt samples that can be read. Any other error fails the test.
   void Fuzz(std::string_view sample, int rounds, const std::function<void(PropertyTree&)>& check) {
     int read = 0;
-    for (int round = 0; round < Scaled(rounds) && !HasFailure(); ++round) {
+    for (int round = 0; round < Scaled(rounds); ++round) {
       const std::string text = mutator.Json(sample);
       std::shared_ptr<PropertyTree> tree;
       try {
@@ -68,7 +68,7 @@ class JsonFuzz : public support::EngineTest {
       }
       ++read;
       SCOPED_TRACE(Shown(text));
-      EXPECT_NO_THROW(check(*tree));
+      ASSERT_NO_THROW(check(*tree));
     }
     EXPECT_GT(read, Scaled(rounds) / 2);
   }

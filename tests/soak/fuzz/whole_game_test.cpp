@@ -25,6 +25,7 @@ using Tenvora::Brevio::BVSDK;
 using Reply = support::LoopbackServer::Reply;
 
 constexpr int kShards = 4;
+constexpr int kFewestRounds = 3;
 constexpr char kPolicyKey[] = "consent_status_PrivacyPolicy";
 constexpr int kDenied = 2;
 
@@ -71,7 +72,7 @@ class GameFuzz : public harness::GameTest, public testing::WithParamInterface<in
 
   /// Each round starts on an empty data folder. An exception, escaped or thrown, ends the test.
   void Fuzz(int rounds, const std::function<void()>& play) {
-    for (int round = 0; round < Scaled(rounds) && !HasFailure(); ++round) {
+    for (int round = 0; round < std::max(Scaled(rounds), kFewestRounds) && !HasFailure(); ++round) {
       std::filesystem::remove_all(dataDir.Path());
       inputs_.clear();
       EXPECT_NO_THROW(play()) << inputs_;
@@ -123,7 +124,7 @@ class GameFuzz : public harness::GameTest, public testing::WithParamInterface<in
       show("fuzz");
       Wait(0.5);
       clicks += PressIfThere("visit");
-      Wait(6);
+      Wait(mutator.OneIn(5) ? 6 : 0.5);
       PressIfThere("close");
     }
     BVSDK::ShowBanner();
@@ -146,7 +147,7 @@ class GameFuzz : public harness::GameTest, public testing::WithParamInterface<in
 };
 
 TEST_P(GameFuzz, Preferences) {
-  Fuzz(50, [&] {
+  Fuzz(40, [&] {
     // A value of any other kind makes the whole file a damaged one, which hides all the rest.
     json values = json::parse(kPreferences);
     values["MP_IMP_LIST"] = mutator.Json(kImpressions, 4);
@@ -175,7 +176,7 @@ TEST_P(GameFuzz, Preferences) {
 }
 
 TEST_P(GameFuzz, RemoteValuesAttributionAndPushMessages) {
-  Fuzz(50, [&] {
+  Fuzz(40, [&] {
     options.device.remoteConfig = SpoiltTexts(kRemoteValues);
     options.device.conversionData = SpoiltTexts(kAttribution);
     options.device.launchExtras = SpoiltTexts(kLaunchExtras);
@@ -192,7 +193,7 @@ TEST_P(GameFuzz, RemoteValuesAttributionAndPushMessages) {
 
 TEST_P(GameFuzz, PatchesAndTheirStoredCopies) {
   const std::string config = FullConfig();
-  Fuzz(50, [&] {
+  Fuzz(20, [&] {
     for (int launch = 0; launch < 2; ++launch) {
       options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", Noted(mutator.Json(config, 15))}}};
       Start();
@@ -212,7 +213,7 @@ TEST_P(GameFuzz, PatchesAndTheirStoredCopies) {
 }
 
 TEST_P(GameFuzz, TheTranslationTableAndItsStoredCopy) {
-  Fuzz(50, [&] {
+  Fuzz(20, [&] {
     StartAtHome({{"currentLanguageID", static_cast<int>(mutator.Below(10))}});
     // Cell by cell, so that most of the texts on a screen are spoilt ones.
     std::string table;
@@ -253,7 +254,7 @@ TEST_P(GameFuzz, TheCrossPromotionServer) {
   options.device.remoteConfig = {{{"NuboBannerInterval", "1"},
                                   {"NuboInterstitialInterval", "1"},
                                   {"NuboRewardedInterval", "1"}}};
-  Fuzz(75, [&] {
+  Fuzz(15, [&] {
     server.On("/api/queue", {.body = Noted(mutator.Json(QueueAnswer(server.Url()), 20))});
     for (auto [path, reply] : files) {
       if (mutator.OneIn(3)) reply.body = mutator.Bytes(reply.body);

@@ -63,7 +63,10 @@ std::string WriteScalar(ValueRef value, const Field* field) {
                         (type.describeEnum && type.describeEnum().serializeToJsonAsString);
   const bool isBare =
       !asString && (type.kind == ValueKind::Literal || type.kind == ValueKind::Enum);
-  return isBare ? type.toText(value.address) : Quoted(ScalarName(value));
+  if (!isBare) return Quoted(ScalarName(value));
+  // JSON has no number for these.
+  const std::string text = type.toText(value.address);
+  return text == "NaN" || text.ends_with("Infinity") ? Quoted(text) : text;
 }
 
 std::string WriteGeneric(const PropertyTree& data, const ValueType& declared, const Field* field);
