@@ -3,7 +3,7 @@
 #include "desktop/ads/mediation_stand_in.h"
 #include "desktop/analytics/attribution_stand_in.h"
 #include "desktop/analytics/firebase_stand_ins.h"
-#include "desktop/analytics/game_analytics_stand_in.h"
+#include "desktop/analytics/play_analytics_stand_in.h"
 #include "desktop/analytics/social_network_stand_in.h"
 #include "desktop/android/containers.h"
 #include "desktop/android/system_classes.h"
@@ -30,7 +30,7 @@ Phone::Phone(DeviceProfile profile, Mode mode)
   InstallAdvertisingId(*handset_);
   InstallPrivacyPopup(*handset_);
   InstallFirebase(*handset_);
-  InstallGameAnalytics(*handset_);
+  InstallPlayAnalytics(*handset_);
   InstallAttribution(*handset_);
   InstallSocialNetwork(*handset_);
   InstallMediation(*handset_);

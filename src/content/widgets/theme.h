@@ -10,7 +10,6 @@ namespace content {
 namespace theme {
 inline constexpr engine::Color kCream = engine::Color::Rgb(0xFFF2DB);
 inline constexpr engine::Color kPaper = engine::Color::Rgb(0xFFFBF2);
-inline constexpr engine::Color kPeach = engine::Color::Rgb(0xF5CCBD);
 inline constexpr engine::Color kWood = engine::Color::Rgb(0xE0A96D);
 inline constexpr engine::Color kInk = engine::Color::Rgb(0x4A3040);
 /// For secondary text. It still has a contrast of 4.5:1 on cream.

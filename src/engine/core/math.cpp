@@ -21,12 +21,6 @@ Vec3 ToEuler(Quat rotation) {
   return glm::mod(glm::degrees(radians) + 360.0f, 360.0f);
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
-  const Vec3 direction = glm::normalize(forward);
-  const bool parallel = std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f;
-  return glm::quatLookAtLH(direction, parallel ? Vec3{up.y, up.z, up.x} : up);
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Vec3 center = matrix * Vec4(Center(), 1);
   const Vec3 half = Size() * 0.5f;

@@ -28,9 +28,6 @@ Quat FromEuler(Vec3 degrees);
 /// The inverse of FromEuler, with each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 
-/// The rotation that points the z axis along `forward`.
-Quat LookRotation(Vec3 forward, Vec3 up = kUp);
-
 struct Ray {
   Vec3 origin{0};
   Vec3 direction = kForward;

@@ -13,7 +13,6 @@ class Screen {
   static int Width();
   static int Height();
   static Vec2 Size() { return {Width(), Height()}; }
-  static float Aspect() { return Size().x / Size().y; }
 
   /// For the host.
   static void SetSize(int width, int height);

@@ -137,7 +137,6 @@ class TaskSource {
     const auto state = shared_->state;
     return state->Finish(std::move(error));
   }
-  bool SetCanceled() const { return SetException(std::make_exception_ptr(TaskCanceled())); }
 
  private:
   struct Shared {

@@ -88,15 +88,6 @@ class GameObject final : public Object, public Transform {
     Visit([&](GameObject& object) { return (found = object.Get<T>()) != nullptr; });
     return found;
   }
-  template <class T>
-  std::vector<T*> GetAllInChildren() {
-    std::vector<T*> found;
-    Visit([&](GameObject& object) {
-      object.Collect(found);
-      return false;
-    });
-    return found;
-  }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   /// Marks the object and all below it for destruction. They go inactive at once and are no longer

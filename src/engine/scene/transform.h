@@ -32,7 +32,6 @@ class Transform {
   void Rotate(Vec3 axis, float degrees);
   /// Moves along its own axes.
   void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
-  void LookAt(Vec3 target) { SetRotation(LookRotation(target - Position())); }
 
   /// The point of the parent that the local position counts from. Layout puts anchors here.
   Vec3 Origin() const { return origin_; }

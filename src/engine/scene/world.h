@@ -12,8 +12,6 @@ class World {
  public:
   static World& Current();
 
-  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();

@@ -25,16 +25,6 @@ BezierPath::BezierPath(std::vector<Vec3> points) : points_(std::move(points)) {
   }
 }
 
-BezierPath BezierPath::Through(const std::vector<Vec3>& corners) {
-  std::vector<Vec3> points;
-  for (size_t i = 1; i < corners.size(); ++i) {
-    for (const float t : {0.0f, 1.0f / 3, 2.0f / 3, 1.0f}) {
-      points.push_back(glm::mix(corners[i - 1], corners[i], t));
-    }
-  }
-  return BezierPath(std::move(points));
-}
-
 Vec3 BezierPath::PointAt(float t) const {
   const float distance = Clamp01(t) * Length();
   const auto after = std::upper_bound(distances_.begin(), distances_.end(), distance);

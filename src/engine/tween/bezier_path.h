@@ -11,8 +11,6 @@ class BezierPath {
  public:
   /// Four points to a segment: start, two control points, end. Throws for any other count.
   explicit BezierPath(std::vector<Vec3> points);
-  /// The path that runs straight from corner to corner.
-  static BezierPath Through(const std::vector<Vec3>& corners);
 
   /// The point at this share of the length, from 0 to 1.
   Vec3 PointAt(float t) const;

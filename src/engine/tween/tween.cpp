@@ -57,10 +57,6 @@ Tween& Tween::Move(GameObject& target, Vec3 to, float seconds) {
   return Animate(target, &Transform::Position, &Transform::SetPosition, to, seconds);
 }
 
-Tween& Tween::MoveLocal(GameObject& target, Vec3 to, float seconds) {
-  return Animate(target, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
-}
-
 Tween& Tween::MoveLocalX(GameObject& target, float to, float seconds) {
   return Animate(target, GetAxis<0>, SetAxis<0>, to, seconds);
 }

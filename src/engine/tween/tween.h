@@ -27,7 +27,6 @@ enum class Loop {
 class Tween {
  public:
   static Tween& Move(GameObject& target, Vec3 to, float seconds);
-  static Tween& MoveLocal(GameObject& target, Vec3 to, float seconds);
   static Tween& MoveLocalX(GameObject& target, float to, float seconds);
   static Tween& MoveLocalY(GameObject& target, float to, float seconds);
   /// Along a path in world space.

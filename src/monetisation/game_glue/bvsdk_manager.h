@@ -46,14 +46,14 @@ class BVSDKManager : public Generic::FirstToWake<BVSDKManager> {
   /// Stops the background music, or resumes it if the player's setting allows.
   void EnableDisabeBGSound(bool isEnable);
 
-  /// Sends an event to the SDK's analytics service, the game-analytics SDK and the social SDK.
+  /// Sends an event to the SDK's analytics service, the play-analytics SDK and the social SDK.
   void LogEvent(const std::string& eventName);
   void LogEvent(const std::string& eventName, const std::string& eventParameter1,
                 const std::string& eventValue1);
   void LogEvent(const std::string& eventName, const std::string& eventParameter1,
                 const std::string& eventValue1, const std::string& eventParameter2,
                 const std::string& eventValue2);
-  /// These two leave the game-analytics SDK out.
+  /// These two leave the play-analytics SDK out.
   void Event_StageLevelStart(const std::string& stage, const std::string& level);
   void Event_StageLevelEnd(const std::string& stage, const std::string& level);
 

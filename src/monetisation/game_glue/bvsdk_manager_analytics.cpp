@@ -6,7 +6,7 @@
 
 #include "engine/core/debug.h"
 #include "monetisation/game_glue/bvsdk_manager.h"
-#include "platform/analytics/game_analytics.h"
+#include "platform/analytics/play_analytics.h"
 #include "platform/analytics/social_network.h"
 #include "platform/platform.h"
 #include "sdk_core/firebase/services/i_firebase_messaging_service.h"
@@ -20,7 +20,7 @@ using engine::Debug;
 using Halvex::Core;
 using Halvex::Firebase::IFirebaseService;
 using platform::EventParameters;
-using platform::GameAnalytics;
+using platform::PlayAnalytics;
 using platform::SocialNetwork;
 
 constexpr std::array kAdMilestones{10, 20, 30, 50};
@@ -34,14 +34,14 @@ void SendToServiceAndSocialNetwork(const std::string& name, const EventParameter
 
 void SendToAll(const std::string& name, const EventParameters& parameters) {
   SendToServiceAndSocialNetwork(name, parameters);
-  platform::Get<GameAnalytics>().SendDesignEvent(name, parameters, /*mergeFields=*/false);
+  platform::Get<PlayAnalytics>().SendDesignEvent(name, parameters, /*mergeFields=*/false);
 }
 
 }  // namespace
 
 void BVSDKManager::LogEvent(const std::string& eventName) {
   if (auto* analytics = Core::GetService<IFirebaseService>()) analytics->LogEvent(eventName);
-  platform::Get<GameAnalytics>().SendDesignEvent(eventName);
+  platform::Get<PlayAnalytics>().SendDesignEvent(eventName);
   platform::Get<SocialNetwork>().LogAppEvent(eventName);
 }
 

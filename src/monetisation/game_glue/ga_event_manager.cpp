@@ -6,13 +6,13 @@
 
 #include "engine/core/app_state.h"
 #include "engine/core/time.h"
-#include "platform/analytics/game_analytics.h"
+#include "platform/analytics/play_analytics.h"
 #include "platform/platform.h"
 
 namespace game {
 namespace {
 
-using platform::GameAnalytics;
+using platform::PlayAnalytics;
 using platform::ProgressionStatus;
 
 constexpr std::string_view kClassic = "level_";
@@ -25,7 +25,7 @@ struct State {
 void CheckGAInit() {
   if (GAEventManager::IsInitialized()) return;
   throw std::logic_error(
-      "The game-analytics SDK is not initialized yet. Call GAEventManager.Init first.");
+      "The play-analytics SDK is not initialized yet. Call GAEventManager.Init first.");
 }
 
 std::string Identifier(std::string_view mode, int level) {
@@ -36,13 +36,13 @@ void SendProgression(ProgressionStatus status, std::string_view mode, int level,
                      const char* badLevelMessage = "Level num should start from 1") {
   CheckGAInit();
   if (level < 1) throw std::invalid_argument(badLevelMessage);
-  platform::Get<GameAnalytics>().SendProgressionEvent(status, Identifier(mode, level));
+  platform::Get<PlayAnalytics>().SendProgressionEvent(status, Identifier(mode, level));
 }
 
 }  // namespace
 
 void GAEventManager::Init() {
-  platform::Get<GameAnalytics>().Initialize();
+  platform::Get<PlayAnalytics>().Initialize();
   engine::AppState<State>().isInitialized = true;
 }
 
@@ -77,7 +77,7 @@ GAEventManager::LevelProgressTimeData GAEventManager::LogLevelStartEventWithTime
 
 void GAEventManager::LogLevelEndEventWithTime(const LevelProgressTimeData& data) {
   LogLevelEndEvent(data.level);
-  platform::Get<GameAnalytics>().SendDesignEvent(
+  platform::Get<PlayAnalytics>().SendDesignEvent(
       "level_time:" + Identifier(kClassic, data.level),
       static_cast<float>(engine::Time::Now()) - data.levelStartTime);
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Level progression events for the game-analytics SDK. Level numbers start from 1. A logging call
+/// Level progression events for the play-analytics SDK. Level numbers start from 1. A logging call
 /// sends nothing and throws std::logic_error before Init, or std::invalid_argument for a lower
 /// number. Main thread only.
 class GAEventManager {

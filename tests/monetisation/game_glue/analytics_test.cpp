@@ -20,13 +20,13 @@ TEST_F(AnalyticsTest, PlayReachesEverySinkInOrder) {
   StartClassic(1);
   EXPECT_THAT(TakeCalls("classic_mode_started"),
               ElementsAre(R"(Analytics.logEvent["classic_mode_started"])",
-                          R"(GameAnalytics.SendDesignEvent["classic_mode_started"])",
+                          R"(PlayAnalytics.SendDesignEvent["classic_mode_started"])",
                           R"(SocialNetwork.LogAppEvent["classic_mode_started",{}])"));
   player->WinClassicLevel();
   Wait(3);
   EXPECT_THAT(TakeCalls("Progression"),
-              ElementsAre(R"(GameAnalytics.SendProgressionEvent["Complete","level_001"])",
-                          R"(GameAnalytics.SendProgressionEvent["Start","level_002"])"));
+              ElementsAre(R"(PlayAnalytics.SendProgressionEvent["Complete","level_001"])",
+                          R"(PlayAnalytics.SendProgressionEvent["Start","level_002"])"));
 
   Manager().LogEvent("gift", "size", "big");
   Manager().Event_StageLevelEnd("gift", "2");
@@ -34,7 +34,7 @@ TEST_F(AnalyticsTest, PlayReachesEverySinkInOrder) {
       TakeCalls("gift"),
       ElementsAre(R"(Analytics.logEvent["gift",{"size":"big"}])",
                   R"(SocialNetwork.LogAppEvent["gift",{"size":"big"}])",
-                  R"(GameAnalytics.SendDesignEvent["gift",{"size":"big"},false])",
+                  R"(PlayAnalytics.SendDesignEvent["gift",{"size":"big"},false])",
                   R"(Analytics.logEvent["stage_end",{"stage":"gift","level":"2"}])",
                   R"(SocialNetwork.LogAppEvent["stage_end",{"stage":"gift","level":"2"}])"));
 }
@@ -55,9 +55,9 @@ TEST_F(AnalyticsTest, ProgressionIsCheckedBeforeAnythingIsSent) {
   GAEventManager::LogLevelStartEvent_Challenge(12);
   EXPECT_THAT(
       TakeCalls(),
-      ElementsAre(R"(GameAnalytics.SendProgressionEvent["Complete","level_1234"])",
-                  StartsWith(R"(GameAnalytics.SendDesignEvent["level_time:level_1234",2.5)"),
-                  R"(GameAnalytics.SendProgressionEvent["Start","challenge_level_012"])"));
+      ElementsAre(R"(PlayAnalytics.SendProgressionEvent["Complete","level_1234"])",
+                  StartsWith(R"(PlayAnalytics.SendDesignEvent["level_time:level_1234",2.5)"),
+                  R"(PlayAnalytics.SendProgressionEvent["Start","challenge_level_012"])"));
 }
 
 TEST_F(AnalyticsTest, APushTokenIsSplitAfterAHundredUnitsAndMessagesAreLogged) {

@@ -39,7 +39,7 @@ TEST_F(ConsentGateTest, NothingRunsUntilThePopupIsAcceptedAndLaterLaunchesDoNotA
 
   player->EnterGame();
   EXPECT_THAT(TakeCalls(),
-              IsSupersetOf({"Analytics.setConsent[true]", "GameAnalytics.Initialize[]",
+              IsSupersetOf({"Analytics.setConsent[true]", "PlayAnalytics.Initialize[]",
                             "SocialNetwork.ActivateApp[]", "FirebaseRemoteConfigWrapper.fetch[]"}));
 
   Launch();

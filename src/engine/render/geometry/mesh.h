@@ -41,7 +41,6 @@ class Mesh {
 
   const std::vector<Vertex>& Vertices() const { return geometry_.vertices; }
   const std::vector<std::uint32_t>& Indices() const { return geometry_.indices; }
-  std::size_t TriangleCount() const { return geometry_.indices.size() / 3; }
   const Bounds& LocalBounds() const;
   /// The geometry, for changing at once: it is uploaded again when it is next drawn.
   Geometry& Edit();

@@ -1,16 +1,16 @@
-#include "desktop/analytics/game_analytics_stand_in.h"
+#include "desktop/analytics/play_analytics_stand_in.h"
 
 #include <array>
 
-#include "platform/analytics/game_analytics.h"
+#include "platform/analytics/play_analytics.h"
 #include "platform/platform.h"
 
 namespace desktop {
 namespace {
 
-class RecordedGameAnalytics final : public platform::GameAnalytics {
+class RecordedPlayAnalytics final : public platform::PlayAnalytics {
  public:
-  explicit RecordedGameAnalytics(CallJournal& journal) : journal_(journal) {}
+  explicit RecordedPlayAnalytics(CallJournal& journal) : journal_(journal) {}
 
   void Initialize() override { journal_.Record(kTarget, "Initialize"); }
 
@@ -33,7 +33,7 @@ class RecordedGameAnalytics final : public platform::GameAnalytics {
   }
 
  private:
-  static constexpr std::string_view kTarget = "GameAnalytics";
+  static constexpr std::string_view kTarget = "PlayAnalytics";
 
   void RecordDesignEvent(const std::vector<JournalValue>& args) {
     journal_.Record(kTarget, "SendDesignEvent", args);
@@ -44,9 +44,9 @@ class RecordedGameAnalytics final : public platform::GameAnalytics {
 
 }  // namespace
 
-void InstallGameAnalytics(Handset& handset) {
-  platform::Provide<platform::GameAnalytics>(
-      std::make_shared<RecordedGameAnalytics>(handset.journal));
+void InstallPlayAnalytics(Handset& handset) {
+  platform::Provide<platform::PlayAnalytics>(
+      std::make_shared<RecordedPlayAnalytics>(handset.journal));
 }
 
 }  // namespace desktop

@@ -8,10 +8,10 @@ namespace platform {
 
 enum class ProgressionStatus { Undefined, Start, Complete, Fail };
 
-/// The game-analytics SDK. Main thread only.
-class GameAnalytics {
+/// The play-analytics SDK. Main thread only.
+class PlayAnalytics {
  public:
-  virtual ~GameAnalytics() = default;
+  virtual ~PlayAnalytics() = default;
 
   virtual void Initialize() = 0;
   virtual void SendProgressionEvent(ProgressionStatus status, const std::string& identifier) = 0;
