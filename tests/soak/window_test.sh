@@ -43,4 +43,5 @@ grep -q '"Currency": "0.5-2"' "$work/game/prefs.json"
 kill -TERM $game
 wait $game
 game=
-if grep -E '^(error|exception): ' "$work/log"; then exit 1; fi
+# No ad server is running, and cross-promotion says so.
+if grep -E '^(error|exception): ' "$work/log" | grep -vF '[nubo] Could not fetch queue'; then exit 1; fi
