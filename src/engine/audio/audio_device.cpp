@@ -17,6 +17,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/debug.h"
 #include "engine/core/math.h"
+#include "engine/core/sdl_thread.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,7 @@ class AudioThread {
 
  private:
   void Run(std::stop_token stop) try {
+    UseSdlOnThisThread();
     Mixer mixer;
     while (const Order order = Receive(stop)) order(mixer);
   } catch (const std::exception& error) {

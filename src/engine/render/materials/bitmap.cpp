@@ -9,6 +9,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/sdl_thread.h"
+
 namespace engine {
 namespace {
 
@@ -22,11 +24,6 @@ void StartCodecs() {
   static std::once_flag once;
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
-
-/// SDL keeps an error text for each thread, and frees it only for threads that it started itself.
-struct ErrorTextOwner {
-  ~ErrorTextOwner() { SDL_TLSCleanup(); }
-};
 
 SDL_Surface* LoadSurface(SDL_RWops* stream, std::string_view bytes, Pixels svgSize) {
   if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
@@ -75,7 +72,7 @@ Bitmap Bitmap::Filled(Pixels size, Color color) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Pixels svgSize) {
-  thread_local const ErrorTextOwner errorText;
+  UseSdlOnThisThread();
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
   if (!stream) return std::nullopt;

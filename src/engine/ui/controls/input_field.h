@@ -21,7 +21,6 @@ class InputField : public Component, public IPointerClickHandler {
   /// Optional. Shown while the field is empty and idle.
   Handle<GameObject> placeholder;
 
-
   void OnPointerClick(const PointerEventData&) override { focused_ = true; }
 
  protected:
