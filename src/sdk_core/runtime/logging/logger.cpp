@@ -15,29 +15,23 @@ Logger::Logger() {
   Publish({builtInOutputConfiguration_});
 }
 
-void Logger::AddConfig(const OutputConfigPtr& config) {
-  if (Find(config.get())) {
+void Logger::ReplaceConfig(const OutputConfigPtr& oldConfig, const OutputConfigPtr& newConfig) {
+  OutputList outputs = Outputs();
+  const auto remove = [&outputs](const OutputConfigPtr& config) {
+    std::erase_if(outputs, [&](const OutputConfiguration& entry) { return entry.config == config; });
+  };
+  if (const OutputConfiguration* removed = Find(oldConfig.get())) {
+    remove(oldConfig);
+    if (removed->disableBuiltInOutput &&
+        std::ranges::none_of(outputs, &OutputConfiguration::disableBuiltInOutput)) {
+      outputs.push_back(builtInOutputConfiguration_);
+    }
+  }
+  if (std::ranges::count(outputs, newConfig, &OutputConfiguration::config) > 0) {
     Log("You are trying to load already loaded config.", DefaultPriority, Severity::Warning);
-    return;
-  }
-  OutputList outputs = Outputs();
-  outputs.push_back(Process(config));
-  if (outputs.back().disableBuiltInOutput) {
-    std::erase_if(outputs, [this](const OutputConfiguration& entry) {
-      return entry.config == builtInOutputConfiguration_.config;
-    });
-  }
-  Publish(std::move(outputs));
-}
-
-void Logger::RemoveConfig(const OutputConfigPtr& config) {
-  const OutputConfiguration* removed = Find(config.get());
-  if (!removed) return;
-  OutputList outputs = Outputs();
-  std::erase_if(outputs, [&](const OutputConfiguration& entry) { return entry.config == config; });
-  if (removed->disableBuiltInOutput &&
-      std::ranges::none_of(outputs, &OutputConfiguration::disableBuiltInOutput)) {
-    outputs.push_back(builtInOutputConfiguration_);
+  } else if (newConfig) {
+    outputs.push_back(Process(newConfig));
+    if (outputs.back().disableBuiltInOutput) remove(builtInOutputConfiguration_.config);
   }
   Publish(std::move(outputs));
 }
@@ -137,8 +131,7 @@ bool Logger::Accepts(const OutputConfiguration* entry, uint32_t priority, Severi
 
 void LoggerOutputInitializer::LoadInto(Logger& logger) {
   const auto onChanged = [this, &logger](OutputConfigPtr newConfig, OutputConfigPtr oldConfig) {
-    if (oldConfig) logger.RemoveConfig(oldConfig);
-    if (newConfig) logger.AddConfig(newConfig);
+    logger.ReplaceConfig(oldConfig, newConfig);
     logger.SetAutogenerateCategories(
         std::ranges::any_of(loaders_, &ILoggerOutputConfigLoader::AutogenerateCategories));
   };

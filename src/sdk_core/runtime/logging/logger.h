@@ -24,8 +24,10 @@ class Logger {
   /// Starts with the built-in output alone.
   Logger();
 
-  void AddConfig(const OutputConfigPtr& config);
-  void RemoveConfig(const OutputConfigPtr& config);
+  void AddConfig(const OutputConfigPtr& config) { ReplaceConfig(nullptr, config); }
+  void RemoveConfig(const OutputConfigPtr& config) { ReplaceConfig(config, nullptr); }
+  /// Both in one step, so that no other thread sees the built-in output in between.
+  void ReplaceConfig(const OutputConfigPtr& oldConfig, const OutputConfigPtr& newConfig);
 
   /// Whether category filters apply at all.
   bool AutogenerateCategories() const { return autogenerateCategories_; }
