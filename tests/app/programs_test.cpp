@@ -92,6 +92,16 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {
   EXPECT_TRUE(answers[17]["calls"].empty());
 }
 
+TEST_F(ProgramsTest, TheDriverNeedsGlOnlyForAShot) {
+  Process driver("skeinora-drive", {"--data-dir", folder.Path()},
+                 "enter\nsolve\nsew\nlook\nshot " + (folder.Path() / "shot.png").string() + "\n",
+                 {"__EGL_VENDOR_LIBRARY_FILENAMES=/no/such/driver"});
+  EXPECT_EQ(driver.Wait(), 0);
+  const std::vector<std::string> answers = driver.OutputLines();
+  EXPECT_EQ(json::parse(answers.at(3))["errors"], json::array());
+  EXPECT_THAT(answers.at(4), HasSubstr("no usable OpenGL"));
+}
+
 TEST_F(ProgramsTest, TheSameSeedDealsTheSameGame) {
   const auto deal = [this](const char* seed) {
     EXPECT_FALSE(engine::WriteFileAtomically(folder.Path() / "data/prefs.json",

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <set>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -18,6 +19,8 @@ namespace engine {
 struct GlObject::Bin {
   std::mutex mutex;
   std::vector<std::pair<Kind, unsigned>> objects;
+  /// Every object that has not been deleted, in the bin or not. Main thread only.
+  std::set<std::pair<Kind, unsigned>> existing;
 };
 
 namespace {
@@ -43,6 +46,12 @@ constexpr KindFunctions kKinds[] = {
 const KindFunctions& FunctionsOf(Kind kind) { return kKinds[static_cast<int>(kind)]; }
 
 struct Device {
+  /// A window's context outlives the app, and would keep whatever is left in it.
+  ~Device() {
+    if (!bin || !SDL_GL_GetCurrentContext()) return;
+    for (const auto& [kind, name] : bin->existing) FunctionsOf(kind).destroy(1, &name);
+  }
+
   std::optional<GlContext> offscreen;
   std::shared_ptr<GlObject::Bin> bin;
 };
@@ -60,15 +69,17 @@ void Gpu::Require() {
 }
 
 bool Gpu::HasWindow() {
-  Require();
-  return !AppState<Device>().offscreen;
+  return !AppState<Device>().offscreen && SDL_GL_GetCurrentContext();
 }
 
 void Gpu::CollectGarbage() {
   const auto& bin = AppState<Device>().bin;
   if (!bin) return;
   const std::lock_guard lock(bin->mutex);
-  for (const auto& [kind, name] : bin->objects) FunctionsOf(kind).destroy(1, &name);
+  for (const auto& [kind, name] : bin->objects) {
+    FunctionsOf(kind).destroy(1, &name);
+    bin->existing.erase({kind, name});
+  }
   bin->objects.clear();
 }
 
@@ -76,7 +87,9 @@ bool GlObject::Create() {
   if (Exists()) return false;
   Gpu::Require();
   FunctionsOf(kind_).create(1, &name_);
-  bin_ = AppState<Device>().bin;
+  const auto& bin = AppState<Device>().bin;
+  bin->existing.emplace(kind_, name_);
+  bin_ = bin;
   return true;
 }
 

@@ -29,11 +29,17 @@ PartialFile::~PartialFile() {
 }
 
 void PartialFile::Append(std::string_view bytes) {
+  unsyncedBytes_ += bytes.size();
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) ThrowLastError();
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
+  // The disk works while the rest arrives, so that Commit has little left to wait for.
+  constexpr size_t kSyncEvery = 4 << 20;
+  if (unsyncedBytes_ < kSyncEvery) return;
+  sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  unsyncedBytes_ = 0;
 }
 
 void PartialFile::Commit() {

@@ -27,6 +27,7 @@ class PartialFile {
   std::string destination_;
   std::string path_;
   int descriptor_ = -1;
+  size_t unsyncedBytes_ = 0;
 };
 
 }  // namespace Halvex::Web
