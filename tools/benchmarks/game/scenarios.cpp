@@ -27,6 +27,7 @@ using driver::Playground;
 using driver::View;
 namespace fs = std::filesystem;
 
+constexpr int kLevelsInARow = 5;
 constexpr double kMedianLimit = 22;
 constexpr double kSlowLimit = 33;
 constexpr double kOpeningLimit = 100;
@@ -153,6 +154,23 @@ void ReportBusy(const std::string& scene, const std::vector<double>& frames) {
   Report(scene + ": 99th percentile", Percentile(frames, 0.99), "ms", kSlowLimit);
 }
 
+/// Both go from the home screen and back to it.
+void WinStage(Playground& game) {
+  game.Press("Stage_btn");
+  for (int level = 0; level < kLevelsInARow; ++level) game.player->WinClassicLevel();
+  game.player->WatchStory();
+}
+
+void WinChallengeGroup(Playground& game) {
+  game.Press("challenege_btn");
+  for (int level = 0; level < kLevelsInARow; ++level) {
+    game.Press("Play_challenge_btn");
+    game.player->SolveLevel();
+  }
+  game.Press("claim_btn");
+  game.Wait(3);
+}
+
 void VisitMenus(Playground& game) {
   for (const char* button : {"collection_btn", "theamLoad_btn", "close_btn", "Setting_btn",
                              "languagePanelLoadBtn", "closeBtn"}) {
@@ -216,34 +234,19 @@ void TimeFrames(const fs::path& dataDir) {
 
 void PlayLong(const fs::path& dataDir) {
   constexpr int kSettled = 20;
-  constexpr int kClassic = 80;
   constexpr int kLast = 150;
   TimedGame game(dataDir);
   game.drawEvery = 20;
-  game.Start();
+  game.StartAtHome();
   double resident = 0, heap = 0;
-  for (int level = 1; level <= kLast; ++level) {
-    game.Time([&] {
-      if (level <= kClassic) {
-        if (level > 1 && level % 5 == 1) game.Press("Stage_btn");
-        game.player->WinClassicLevel();
-        if (level % 5 != 0) return;
-        game.player->WatchStory();
-        if (level < kClassic) return;
-        // The wrap has locked the challenge again.
-        Prefs::SetInt(PlayerPrebs_currentLevel, kClassic - 1);
-        game.Press("Stage_btn");
-        game.Press("home_btn");
-      } else {
-        if (level % 5 == 1) game.Press("challenege_btn");
-        game.Press("Play_challenge_btn");
-        game.Wait(0.3);
-        game.player->SolveLevel();
-        if (level % 5 == 0) game.Press("claim_btn"), game.Wait(3);
-      }
-    });
-    // Both readings are taken on the home screen, with no level loaded.
-    if (level == kSettled) resident = ResidentMegabytes(), heap = HeapMegabytesInUse();
+  for (int won = 0; won < kLast; won += kLevelsInARow) {
+    // The two modes take turns from the moment that the challenge opens.
+    const bool isChallenge = won >= 2 * kLevelsInARow && won % 2 == 0;
+    game.Time([&] { isChallenge ? WinChallengeGroup(game) : WinStage(game); });
+    // Both readings are taken on the home screen, after a story.
+    if (won + kLevelsInARow != kSettled) continue;
+    resident = ResidentMegabytes();
+    heap = HeapMegabytesInUse();
   }
   Report("Growth from level 20 to level 150: heap in use", HeapMegabytesInUse() - heap, "MB");
   Report("Growth from level 20 to level 150: resident", ResidentMegabytes() - resident, "MB");
