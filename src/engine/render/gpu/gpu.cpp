@@ -2,8 +2,8 @@
 
 #include <mutex>
 #include <optional>
-#include <utility>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -68,9 +68,7 @@ void Gpu::Require() {
   glDisable(GL_DITHER);
 }
 
-bool Gpu::HasWindow() {
-  return !AppState<Device>().offscreen && SDL_GL_GetCurrentContext();
-}
+bool Gpu::HasWindow() { return !AppState<Device>().offscreen && SDL_GL_GetCurrentContext(); }
 
 void Gpu::CollectGarbage() {
   const auto& bin = AppState<Device>().bin;

@@ -18,7 +18,8 @@ Logger::Logger() {
 void Logger::ReplaceConfig(const OutputConfigPtr& oldConfig, const OutputConfigPtr& newConfig) {
   OutputList outputs = Outputs();
   const auto remove = [&outputs](const OutputConfigPtr& config) {
-    std::erase_if(outputs, [&](const OutputConfiguration& entry) { return entry.config == config; });
+    std::erase_if(outputs,
+                  [&](const OutputConfiguration& entry) { return entry.config == config; });
   };
   if (const OutputConfiguration* removed = Find(oldConfig.get())) {
     remove(oldConfig);
