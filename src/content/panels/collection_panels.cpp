@@ -51,7 +51,7 @@ GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
       AddTab(dialog, "theamLoad_btn", 110, "Collection_Backgrounds", screen.theam_Selected_obj);
   GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 30));
   screen.close_btn = AddCloseButton(dialog, "close_btn");
-  // Opened from a level, the screen dims the wallet, so it brings a copy for the same spot.
+  // The screen dims the wallet, so it brings a copy for the same spot.
   AddWalletDisplay(root).Owner().Add<BalanceLabel>();
   return well;
 }
