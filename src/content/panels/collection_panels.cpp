@@ -23,6 +23,7 @@ constexpr float kDialogWidth = 488;
 constexpr float kTopBarHeight = 88;
 constexpr Vec2 kTabSize{212, 60};
 constexpr Vec2 kCellSize{134, 184};
+constexpr float kCaptionEnd = 8;
 
 /// Across the screen and out again, clear of the buttons at its top and bottom. Each place is a
 /// share of the screen, from its bottom left.
@@ -75,11 +76,14 @@ void BuildCell(GameObject& root) {
   cell.itemImage_theme =
       AddImage(card, "itemImage_theme", Area::At(anchor::kTop, {0, -69}, {104, 104}), "");
 
-  const Area caption = Area::At(anchor::kBottom, {0, 35}, {118, 48});
+  const Area caption = Area::At(anchor::kBottom, {0, 35}, {kCellSize.x - 8, 48});
   const Lozenge buy = AddLozenge(card, "buy_obj", caption, tone::kGreen, "", "coin");
   cell.buy_obj = buy.face;
   cell.price = Handle(buy.label);
-  cell.rv_obj = AddLozenge(card, "rv_obj", caption, tone::kOrange, "Common_Free").face;
+  const Lozenge free = AddLozenge(card, "rv_obj", caption, tone::kOrange, "Common_Free");
+  cell.rv_obj = free.face;
+  // A word alone, which may reach into the rounded ends.
+  RectTransform::Of(free.label.Owner()).SetArea(Area::Fill(kCaptionEnd, 9, kCaptionEnd, 13));
   cell.select_obj = AddLozenge(card, "select_obj", caption, tone::kBlue, "Collection_Equip").face;
   cell.selected_obj = AddInUseMark(card, caption);
   cell.default_obj = AddElement(card, "default_obj");
