@@ -1,4 +1,5 @@
 #include "engine/core/main_thread.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "sdk_core/firebase/bridges/firebase_bridges.h"
 #include "sdk_core/firebase/firebase_config_nodes.h"
@@ -166,6 +167,22 @@ TEST_F(FirebaseTest, NoTypeNameInAStoredPatchStopsALaunch) {
     Config::ConfigTools::ApplyPatch(Format(patch, name), /*permanent=*/true);
     EXPECT_NO_THROW(Launch());
     EXPECT_TRUE(Core::IsInitialized());
+  }
+}
+
+// Only a handler fetches the patch that would put a stored one right.
+TEST_F(FirebaseTest, AStoredPatchThatLeavesNoHandlerGivesWayToTheNext) {
+  for (const char* name : {"Unheard.Of", "List`1[[", "Halvex.Firebase.FirebaseService", ""}) {
+    SCOPED_TRACE(name);
+    device.remoteConfig =
+        Texts{{"CORE_CONFIG_DIFF",
+               Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name)}};
+    Launch();
+    ASSERT_NE(PolicyUrl(), "patched");
+    device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", kPatch}};
+    Launch();
+    EXPECT_EQ(PolicyUrl(), "patched");
+    EXPECT_EQ(engine::ReadFile(dataDir.Path() / "lastPatch.json"), kPatch);
   }
 }
 
