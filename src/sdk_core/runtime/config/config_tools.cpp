@@ -53,7 +53,8 @@ void ApplyStoredPatch(Config& config) {
     JsonParser::ParseCompleteJson(ReadStored(kCounterPatchFile));
   } catch (const InvalidJsonFormatException& error) {
     Log::ErrorFormat(
-        "The stored patch has no sound counter-patch beside it and has been discarded.\n{0}",
+        "The stored patch's counter-patch is missing or damaged, so the patch has been "
+        "discarded.\n{0}",
         error);
     return DiscardStoredPatch();
   }
