@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/asset_error.h"
 #include "engine/storage/files.h"
 #include "harness/game_test.h"
@@ -63,6 +65,42 @@ TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
     std::string text = *ReadFile(assets.Path() / file);
     ExpectRefused(file, text.replace(text.find(from), std::strlen(from), to), fault);
   }
+}
+
+TEST_F(DamagedAssetsTest, AnSdkConfigurationOfTheWrongShapeIsRefused) {
+  using nlohmann::ordered_json;
+  const std::string file = "Core/config.json";
+  const ordered_json shipped = ordered_json::parse(*ReadFile(assets.Path() / file));
+  const std::pair<std::function<void(ordered_json&)>, const char*> cases[] = {
+      {[](ordered_json& config) { config = ordered_json::array({1}); }, "expected an object"},
+      {[](ordered_json& config) { config["consent"] = 5; }, "consent: expected an object"},
+      {[](ordered_json& config) { config["servicesFacade"] = "on"; },
+       "servicesFacade: expected an object"},
+      {[](ordered_json& config) { config.erase("consent"); }, "\"consent\" is missing"},
+      {[](ordered_json& config) { config["consent"].erase("consentTypeViewConfigurations"); },
+       "privacy-policy consent"},
+      {[](ordered_json& config) {
+         for (auto& row : config["consent"]["consentTypeViewConfigurations"]) {
+           row["askForConsentAutomatically"] = false;
+         }
+       },
+       "privacy-policy consent"},
+      {[](ordered_json& config) {
+         config["consent"]["consentTypeViewConfigurations"][0]["consentViewTypeName"] = "";
+       },
+       "privacy-policy consent"},
+  };
+  for (const auto& [damage, fault] : cases) {
+    ordered_json config = shipped;
+    damage(config);
+    ExpectRefused(file, config.dump(2), fault);
+  }
+
+  // The view that asks for the analytics consent asks for the privacy policy with it.
+  ordered_json config = shipped;
+  config["consent"]["consentTypeViewConfigurations"][0]["askForConsentAutomatically"] = false;
+  ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, config.dump(2)));
+  EXPECT_NO_THROW(Launch());
 }
 
 TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
