@@ -117,4 +117,15 @@ TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
   }
 }
 
+TEST_F(DamagedAssetsTest, ASoundThatIsCutShortOrChangedStopsTheLaunch) {
+  // A decoder would play the first half of each, and the rest of the changed one.
+  for (const char* name : {"audio/music.ogg", "audio/sewing_loop.ogg"}) {
+    const std::string sound = *ReadFile(assets.Path() / name);
+    ExpectRefused(name, sound.substr(0, sound.size() / 2), "not a whole Ogg file");
+    std::string changed = sound;
+    changed[changed.size() / 2] ^= 0x10;
+    ExpectRefused(name, changed, "is damaged");
+  }
+}
+
 }  // namespace

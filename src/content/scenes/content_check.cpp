@@ -1,7 +1,10 @@
 #include "content/scenes/content_check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "content/data/authored_data.h"
 #include "content/embroidery/xml.h"
@@ -39,6 +42,48 @@ void CheckPng(std::string_view bytes) {
   }
 }
 
+/// An Ogg page: a header of this size, a table of segment sizes, and the segments.
+constexpr std::size_t kOggHeaderSize = 27;
+constexpr std::size_t kOggChecksumAt = 22;
+constexpr unsigned char kOggLastPage = 0x04;
+
+/// The checksum of an Ogg page, which is taken with its own field as zeros.
+std::uint32_t OggChecksum(std::string_view page) {
+  constexpr std::uint32_t kPolynomial = 0x04c11db7;
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const bool isField = i >= kOggChecksumAt && i < kOggChecksumAt + 4;
+    sum ^= std::uint32_t{isField ? 0u : static_cast<unsigned char>(page[i])} << 24;
+    for (int bit = 0; bit < 8; ++bit)
+      sum = (sum & 0x80000000u) ? (sum << 1) ^ kPolynomial : sum << 1;
+  }
+  return sum;
+}
+
+/// A decoder plays what it can of a damaged sound, and says nothing. But every page of an Ogg file
+/// carries a checksum, and the last one says that it is the last.
+void CheckOgg(std::string_view bytes) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+  const std::runtime_error cutShort("this is not a whole Ogg file");
+  bool ended = false;
+  for (std::size_t page = 0; page < bytes.size();) {
+    if (bytes.size() - page < kOggHeaderSize || bytes.substr(page, 4) != "OggS") throw cutShort;
+    const std::size_t segments = byte(page + kOggHeaderSize - 1);
+    std::size_t size = kOggHeaderSize + segments;
+    if (bytes.size() - page < size) throw cutShort;
+    for (std::size_t i = 0; i < segments; ++i) size += byte(page + kOggHeaderSize + i);
+    if (bytes.size() - page < size) throw cutShort;
+    std::uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i) stored = (stored << 8) | byte(page + kOggChecksumAt + i);
+    if (OggChecksum(bytes.substr(page, size)) != stored) {
+      throw std::runtime_error(fmt::format("the page at byte {} is damaged", page));
+    }
+    ended = (byte(page + 5) & kOggLastPage) != 0;
+    page += size;
+  }
+  if (!ended) throw cutShort;
+}
+
 /// Only a GL driver can find the finer faults, and reports them when it compiles the shader.
 void CheckShader(std::string_view text) {
   if (!text.ends_with('\n') || std::ranges::count(text, '{') != std::ranges::count(text, '}')) {
@@ -51,6 +96,7 @@ void CheckFilesThatLoadLate() {
   constexpr std::pair<std::string_view, void (*)(std::string_view)> kChecks[] = {
       {".svg", CheckSvg},
       {".png", CheckPng},
+      {".ogg", CheckOgg},
       {".glsl", CheckShader},
       {".plist", CheckPropertyList}};
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Paths::Assets())) {
