@@ -28,7 +28,7 @@ class DamagedAssetsTest : public harness::GameTest {
     const auto progress = ReadFile(dataDir.Path() / "prefs.json");
     ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
     EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
-                                          HasSubstr(fs::path(name).stem()), HasSubstr(fault))))
+                                          testing::StartsWith(name + ": "), HasSubstr(fault))))
         << name;
     Quit();
     EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
@@ -125,6 +125,21 @@ TEST_F(DamagedAssetsTest, ASoundThatIsCutShortOrChangedStopsTheLaunch) {
     std::string changed = sound;
     changed[changed.size() / 2] ^= 0x10;
     ExpectRefused(name, changed, "is damaged");
+  }
+}
+
+TEST_F(DamagedAssetsTest, AShaderThatCouldNotBeBuiltStopsTheLaunchNamingTheFileAtFault) {
+  // Cut at a line end, the include is whole text, but the four shaders that use it lose a stage.
+  const std::string screen = *ReadFile(assets.Path() / "shaders/include/screen.glsl");
+  ExpectRefused("shaders/include/screen.glsl", screen.substr(0, screen.size() / 2),
+                "vertex stage has no main()");
+  const struct {
+    const char *file, *from, *to, *fault;
+  } cases[] = {{"shaders/copy.glsl", "void main()", "void copy()", "fragment stage has no main()"},
+               {"shaders/ui.glsl", "#endif", "", "#if and #endif"}};
+  for (const auto& [file, from, to, fault] : cases) {
+    std::string text = *ReadFile(assets.Path() / file);
+    ExpectRefused(file, text.replace(text.find(from), std::strlen(from), to), fault);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "content/panels/popups.h"
 #include "content/play/spool_template.h"
 #include "content/room/room_template.h"
+#include "content/scenes/content_check_shaders.h"
 #include "content/scenes/main_scene.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
@@ -165,6 +166,7 @@ void CheckContent() {
   Fonts::Load();
   Translations();
   CheckFilesThatLoadLate();
+  CheckShaderPrograms();
   TheAuthoredData();
   LoadRoomAssets();
   Sounds();
