@@ -55,8 +55,9 @@ std::uint32_t OggChecksum(std::string_view page) {
   for (std::size_t i = 0; i < page.size(); ++i) {
     const bool isField = i >= kOggChecksumAt && i < kOggChecksumAt + 4;
     sum ^= std::uint32_t{isField ? 0u : static_cast<unsigned char>(page[i])} << 24;
-    for (int bit = 0; bit < 8; ++bit)
+    for (int bit = 0; bit < 8; ++bit) {
       sum = (sum & 0x80000000u) ? (sum << 1) ^ kPolynomial : sum << 1;
+    }
   }
   return sum;
 }
