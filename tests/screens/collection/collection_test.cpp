@@ -175,7 +175,7 @@ TEST_F(CollectionTest, TheFlyingSpoolGivesTheFirstSkinThatIsNotOwned) {
   EXPECT_FALSE(Look().HasScreen(kOffer));
 }
 
-TEST_F(CollectionTest, TheFlyingSpoolCrossesTheScreenAndMayBeRefused) {
+TEST_F(CollectionTest, TheFlyingSpoolFliesByAndMayBeRefused) {
   StartClassic(4);
   std::vector<float> places;
   player->WaitUntil("the flight to end", [&](const driver::View& view) {
