@@ -1,6 +1,7 @@
 #include "sdk_core/runtime/json/json_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -27,9 +28,18 @@ JsonObjectType KindOfToken(std::string_view token) {
   return token == kNullText ? JsonObjectType::Null : JsonObjectType::String;
 }
 
-bool EndsToken(char c) {
-  return IsWhiteSpace(c) || c == ',' || c == '}' || c == ']' || c == '{' || c == '[' || c == '"';
-}
+// What a character does to a bare token: continues it, ends it, or begins an escape in it.
+enum class Role : uint8_t { Token, Blank, Delimiter, Backslash };
+
+constexpr auto kRoles = [] {
+  std::array<Role, 256> roles{};
+  for (const unsigned char c : std::string_view(" \t\n\v\f\r")) roles[c] = Role::Blank;
+  for (const unsigned char c : std::string_view(",{}[]\"")) roles[c] = Role::Delimiter;
+  roles['\\'] = Role::Backslash;
+  return roles;
+}();
+
+Role RoleOf(char c) { return kRoles[static_cast<unsigned char>(c)]; }
 
 // Reads each character once, so the time taken is linear in the text's size.
 class Reader {
@@ -44,12 +54,15 @@ class Reader {
       Fail("JSON error at '{0}' '{1}': Objects and arrays are nested too deeply.");
     }
     Level level;
+    // Siblings mostly have the same members, as the records of a list do.
+    if (size_t(depth) < shapes_.size())
+      level.tree->Reserve(shapes_[depth].first, shapes_[depth].second);
     level.isArray = at_ > 0 && json_[at_ - 1] == '[';
     if (level.isArray) level.NextElement();
 
     for (; at_ < json_.size(); ++at_) {
       const char c = json_[at_];
-      if (IsWhiteSpace(c)) continue;
+      if (RoleOf(c) == Role::Blank) continue;
       if (c == ',' || c == '}' || c == ']') {
         if (level.expectsValue && !level.isBlank) StoreValue(level);
         if (c == ']') level.tree->SetHasSequentialLayout(true);
@@ -69,6 +82,8 @@ class Reader {
     }
     // Touching fresh memory is most of what a large document costs.
     level.tree->ShrinkToFit();
+    if (size_t(depth) >= shapes_.size()) shapes_.resize(depth + 1);
+    shapes_[depth] = {level.tree->Properties().size(), level.tree->PropertyTrees().size()};
     return std::move(level.tree);
   }
 
@@ -135,12 +150,13 @@ class Reader {
 
   // Stops on the token's last character.
   void ReadToken(std::string& text) {
-    for (; at_ < json_.size() && !EndsToken(json_[at_]); ++at_) {
-      if (json_[at_] == '\\') {
-        ReadEscape(text);
-      } else {
-        text += json_[at_];
-      }
+    while (at_ < json_.size()) {
+      const size_t start = at_;
+      while (at_ < json_.size() && RoleOf(json_[at_]) == Role::Token) ++at_;
+      text.append(json_, start, at_ - start);
+      if (at_ == json_.size() || json_[at_] != '\\') break;
+      ReadEscape(text);
+      ++at_;
     }
     --at_;
   }
@@ -210,6 +226,8 @@ class Reader {
 
   std::string_view json_;
   size_t at_;
+  // The number of properties and of sub-trees of the last tree read at each depth.
+  std::vector<std::pair<size_t, size_t>> shapes_;
 };
 
 void WriteTree(const PropertyTree& tree, std::string& json) {
