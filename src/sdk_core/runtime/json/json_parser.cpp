@@ -55,8 +55,9 @@ class Reader {
     }
     Level level;
     // Siblings mostly have the same members, as the records of a list do.
-    if (size_t(depth) < shapes_.size())
-      level.tree->Reserve(shapes_[depth].first, shapes_[depth].second);
+    if (const size_t shape = depth; shape < shapes_.size()) {
+      level.tree->Reserve(shapes_[shape].first, shapes_[shape].second);
+    }
     level.isArray = at_ > 0 && json_[at_ - 1] == '[';
     if (level.isArray) level.NextElement();
 
@@ -72,7 +73,7 @@ class Reader {
         ++at_;
         auto child = ReadTree(depth + 1);
         if (!level.key) return child;
-        level.tree->AddPropertyTree(std::move(*level.key), std::move(child));
+        level.tree->AddPropertyTree(level.TakeKey(), std::move(child));
         level.EndMember();
         if (at_ == json_.size()) break;
       } else if (!ReadScalarPart(level)) {
@@ -88,20 +89,40 @@ class Reader {
   }
 
  private:
+  // A key's or a value's text: a view of the source, or a copy of its own once it holds an escape.
+  struct Text {
+    std::string_view View() const { return isCopied ? copy : view; }
+    std::string Take() { return isCopied ? std::move(copy) : std::string(view); }
+    // Starts the copy with what the view held.
+    std::string& Copy() {
+      if (!std::exchange(isCopied, true)) copy = view;
+      return copy;
+    }
+
+    std::string_view view;
+    std::string copy;
+    bool isCopied = false;
+  };
+
   struct Level {
+    // An element's key is written out only when the element is stored.
     void NextElement() {
-      key = std::to_string(elementCount++);
+      key.emplace();
+      keyIsIndex = true;
+      ++elementCount;
       expectsValue = true;
     }
+    std::string TakeKey() { return keyIsIndex ? std::to_string(elementCount - 1) : key->Take(); }
     void EndMember() {
       key.reset();
       value.reset();
-      expectsValue = isQuoted = false;
+      expectsValue = isQuoted = keyIsIndex = false;
     }
 
     std::shared_ptr<PropertyTree> tree = std::make_shared<PropertyTree>();
-    std::optional<std::string> key;
-    std::optional<std::string> value;
+    std::optional<Text> key;
+    std::optional<Text> value;
+    bool keyIsIndex = false;
     size_t elementCount = 0;
     bool isArray = false;
     bool isBlank = true;
@@ -124,6 +145,7 @@ class Reader {
             "value, this is not allowed!");
       }
       level.isQuoted = level.expectsValue;
+      if (!level.expectsValue) level.keyIsIndex = false;
       return ReadQuoted((level.expectsValue ? level.value : level.key).emplace());
     } else if (!level.expectsValue) {
       Fail(
@@ -136,27 +158,30 @@ class Reader {
   }
 
   // Stops on the closing quote.
-  bool ReadQuoted(std::string& text) {
-    for (++at_; at_ < json_.size(); ++at_) {
-      const size_t start = at_;
-      while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
-      text.append(json_, start, at_ - start);
-      if (at_ == json_.size()) break;
+  bool ReadQuoted(Text& text) {
+    const size_t start = ++at_;
+    while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
+    text.view = json_.substr(start, at_ - start);
+    while (at_ < json_.size()) {
       if (json_[at_] == '"') return true;
-      ReadEscape(text);
+      ReadEscape(text.Copy());
+      const size_t rest = ++at_;
+      while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
+      text.copy.append(json_, rest, at_ - rest);
     }
     return false;
   }
 
   // Stops on the token's last character.
-  void ReadToken(std::string& text) {
-    while (at_ < json_.size()) {
-      const size_t start = at_;
+  void ReadToken(Text& text) {
+    const size_t start = at_;
+    while (at_ < json_.size() && RoleOf(json_[at_]) == Role::Token) ++at_;
+    text.view = json_.substr(start, at_ - start);
+    while (at_ < json_.size() && json_[at_] == '\\') {
+      ReadEscape(text.Copy());
+      const size_t rest = ++at_;
       while (at_ < json_.size() && RoleOf(json_[at_]) == Role::Token) ++at_;
-      text.append(json_, start, at_ - start);
-      if (at_ == json_.size() || json_[at_] != '\\') break;
-      ReadEscape(text);
-      ++at_;
+      text.copy.append(json_, rest, at_ - rest);
     }
     --at_;
   }
@@ -205,16 +230,15 @@ class Reader {
   }
 
   static void StoreValue(Level& level) {
-    if (!level.value) level.value.emplace();
-    const auto kind = level.isQuoted ? JsonObjectType::String : KindOfToken(*level.value);
+    Text& value = level.value ? *level.value : level.value.emplace();
+    const auto kind = level.isQuoted ? JsonObjectType::String : KindOfToken(value.View());
     if (!level.isQuoted && kind == JsonObjectType::String) {
       Log::ErrorFormat(
           "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in "
           "future updates",
-          *level.value);
+          value.View());
     }
-    level.tree->AddProperty(std::move(*level.key),
-                            std::make_shared<JsonProperty>(std::move(*level.value), kind));
+    level.tree->AddProperty(level.TakeKey(), std::make_shared<JsonProperty>(value.View(), kind));
     level.EndMember();
   }
 

@@ -36,6 +36,7 @@ class OrderedMap {
     if (entries_.capacity() == 0) entries_.reserve(kFirstCapacity);
     entries_.emplace_back(std::forward<Key>(key), std::move(value));
     if (positional && position == entries_.size() - 1) return true;
+    if (!slots_ && entries_.size() <= kMostUnindexed) return true;
     if (!slots_ || entries_.size() * 2 > slots_->size()) {
       Reindex();
     } else {

@@ -22,6 +22,9 @@ std::optional<size_t> PropertyTree::Member::Index() const {
   return index;
 }
 
+// Defined here, so that a new tree is not first cleared byte by byte.
+PropertyTree::PropertyTree() = default;
+
 PropertyTree::PropertyTree(const PropertyTree& other)
     : IPropertyContainer(), hasSequentialLayout_(other.hasSequentialLayout_) {
   for (const auto& [key, property] : other.properties_) properties_.Add(key, property->Clone());

@@ -28,7 +28,7 @@ class PropertyTree : public IPropertyContainer {
     const PropertyTree* tree = nullptr;
   };
 
-  PropertyTree() = default;
+  PropertyTree();
   /// A copy is deep, and has no observers.
   PropertyTree(const PropertyTree& other);
   PropertyTree(PropertyTree&&) = default;
