@@ -36,6 +36,25 @@ TEST_F(JsonTextTest, TextComesBackCompactWithScalarsFirstAndArraysInOrder) {
   EXPECT_TRUE(log.Contains("The value word is not a proper unescaped value in JSON."));
 }
 
+TEST_F(JsonTextTest, OneTextNamesAFewBareWordsAndCountsTheRest) {
+  using testing::ElementsAre;
+  const std::string commas = "[" + std::string(10'000, ',') + "]";
+  EXPECT_EQ(Json::GetPropertyTreeFromJson(commas)->Properties().size(), 10'000u);
+  const auto named = HasSubstr("The value  is not a proper unescaped value in JSON.");
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+              ElementsAre(named, named, named,
+                          "... and 9997 more values that are not proper unescaped values in JSON"));
+
+  // The count belongs to each text, and is given as well when the text cannot be read to its end.
+  log.Clear();
+  EXPECT_EQ(Rewritten(R"({"a":one,"b":two})"), R"({"a":"one","b":"two"})");
+  EXPECT_THROW(Rewritten(R"([a,b,c,d,e,f"g"])"), InvalidJsonFormatException);
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+              ElementsAre(HasSubstr("The value one is"), HasSubstr("The value two is"),
+                          HasSubstr("The value a is"), HasSubstr("The value b is"),
+                          HasSubstr("The value c is"), HasSubstr("... and 2 more values")));
+}
+
 TEST_F(JsonTextTest, WhatCannotBeReadIsNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"{:1}", "JSON error at '1' '{:1}': Read a ':' character, but there is no key before it."},

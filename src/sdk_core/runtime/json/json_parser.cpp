@@ -20,6 +20,8 @@ constexpr size_t kHexDigits = 4;
 constexpr UChar32 kReplacementCharacter = 0xFFFD;
 constexpr size_t kExcerptLead = 10;
 constexpr size_t kExcerptLength = 30;
+// A text that is all bare words would otherwise log as many lines as it has words.
+constexpr size_t kBareTokensLogged = 3;
 
 // The kind of an unquoted token; String for one that JSON does not know.
 JsonObjectType KindOfToken(std::string_view token) {
@@ -45,6 +47,14 @@ Role RoleOf(char c) { return kRoles[static_cast<unsigned char>(c)]; }
 class Reader {
  public:
   Reader(std::string_view json, size_t start) : json_(json), at_(std::min(start, json.size())) {}
+  Reader(const Reader&) = delete;
+  // However the reading ends, it counts the bare words that it did not name.
+  ~Reader() {
+    if (bareTokens_ > kBareTokensLogged) {
+      Log::ErrorFormat("... and {0} more values that are not proper unescaped values in JSON",
+                       bareTokens_ - kBareTokensLogged);
+    }
+  }
 
   size_t Position() const { return at_; }
 
@@ -229,10 +239,10 @@ class Reader {
     return unit;
   }
 
-  static void StoreValue(Level& level) {
+  void StoreValue(Level& level) {
     Text& value = level.value ? *level.value : level.value.emplace();
     const auto kind = level.isQuoted ? JsonObjectType::String : KindOfToken(value.View());
-    if (!level.isQuoted && kind == JsonObjectType::String) {
+    if (!level.isQuoted && kind == JsonObjectType::String && ++bareTokens_ <= kBareTokensLogged) {
       Log::ErrorFormat(
           "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in "
           "future updates",
@@ -250,6 +260,7 @@ class Reader {
 
   std::string_view json_;
   size_t at_;
+  size_t bareTokens_ = 0;
   // The number of properties and of sub-trees of the last tree read at each depth.
   std::vector<std::pair<size_t, size_t>> shapes_;
 };
