@@ -65,9 +65,7 @@ class Reader {
     }
     Level level;
     // Siblings mostly have the same members, as the records of a list do.
-    if (const size_t shape = depth; shape < shapes_.size()) {
-      level.tree->Reserve(shapes_[shape].first, shapes_[shape].second);
-    }
+    level.tree->Reserve(shapes_[depth].first, shapes_[depth].second);
     level.isArray = at_ > 0 && json_[at_ - 1] == '[';
     if (level.isArray) level.NextElement();
 
@@ -93,7 +91,6 @@ class Reader {
     }
     // Touching fresh memory is most of what a large document costs.
     level.tree->ShrinkToFit();
-    if (size_t(depth) >= shapes_.size()) shapes_.resize(depth + 1);
     shapes_[depth] = {level.tree->Properties().size(), level.tree->PropertyTrees().size()};
     return std::move(level.tree);
   }
@@ -262,7 +259,7 @@ class Reader {
   size_t at_;
   size_t bareTokens_ = 0;
   // The number of properties and of sub-trees of the last tree read at each depth.
-  std::vector<std::pair<size_t, size_t>> shapes_;
+  std::array<std::pair<size_t, size_t>, JsonParser::kDeepestNesting + 1> shapes_{};
 };
 
 void WriteTree(const PropertyTree& tree, std::string& json) {
