@@ -37,6 +37,19 @@ struct Circle : Labelled, IShape, IDeserializationCallback {
   int diameter = 0;
 };
 
+// An interface with nothing left for its heirs to write: C++ can make one, so only the registry
+// knows that a field of it may hold an heir.
+struct IStitch {
+  virtual ~IStitch() = default;
+  virtual int Length() const { return 1; }
+};
+
+struct CrossStitch : IStitch {
+  int Length() const override { return length; }
+  void ListFields(FieldList& fields) { fields.Add("length", length); }
+  int length = 1;
+};
+
 struct Dangerous {
   Dangerous() { ADD_FAILURE() << "Outside text made an unrelated type."; }
 };
@@ -94,8 +107,35 @@ class JsonMappingTest : public support::EngineTest {
     ReflectionUtility::Register<Circle, Labelled, IShape>("Test.Circle")
         .With(FormerlyKnownAsAttribute{"Old.Disc"});
     ReflectionUtility::Register<Dangerous>("Test.Dangerous");
+    ReflectionUtility::RegisterInterface<IStitch>("Test.IStitch");
+    ReflectionUtility::Register<CrossStitch, IStitch>("Test.CrossStitch");
   }
 };
+
+TEST_F(JsonMappingTest, AFieldOfAnInterfaceThatCanBeMadeStillNamesItsHeir) {
+  struct Hoop {
+    void ListFields(FieldList& fields) {
+      fields.Add("stitch", stitch);
+      fields.Add("stitches", stitches);
+    }
+    std::shared_ptr<IStitch> stitch;
+    std::vector<std::shared_ptr<IStitch>> stitches;
+  };
+  Hoop hoop;
+  hoop.stitch = std::make_shared<CrossStitch>();
+  hoop.stitches = {std::make_shared<IStitch>(), hoop.stitch};
+  static_cast<CrossStitch&>(*hoop.stitch).length = 4;
+
+  const std::string json = Json::SerializeToString(hoop);
+  EXPECT_EQ(json,
+            R"({"stitch":{"core_InstanceType":"Test.CrossStitch, Test","length":4},"stitches":)"
+            R"([{"core_InstanceType":"Test.IStitch, Test"},)"
+            R"({"core_InstanceType":"Test.CrossStitch, Test","length":4}]})");
+  const auto read = Json::DeserializeFromString<Hoop>(json);
+  EXPECT_EQ(read->stitch->Length(), 4);
+  EXPECT_EQ(read->stitches.at(0)->Length(), 1);
+  EXPECT_EQ(read->stitches.at(1)->Length(), 4);
+}
 
 TEST_F(JsonMappingTest, EveryKindOfFieldIsReadAndWrittenBack) {
   const std::string json =

@@ -36,6 +36,60 @@ TEST_F(JsonTextTest, TextComesBackCompactWithScalarsFirstAndArraysInOrder) {
   EXPECT_TRUE(log.Contains("The value word is not a proper unescaped value in JSON."));
 }
 
+// Lists long enough to be looked up by their keys' numbers rather than by a table of the keys.
+TEST_F(JsonTextTest, MembersOfLongListsAreFoundByTheirKeysAlone) {
+  std::string numbers = "[0", mixed = "[0";
+  for (int i = 1; i < 40; ++i) {
+    numbers += "," + std::to_string(i);
+    mixed += i == 20 ? ",{}" : "," + std::to_string(i);
+  }
+  const auto list = Json::GetPropertyTreeFromJson(numbers + "]");
+  const auto withTree = Json::GetPropertyTreeFromJson(mixed + "]");
+  for (auto key : {"0", "9", "19", "21", "39"}) {
+    EXPECT_EQ(list->GetProperty(key)->Value(), key);
+    EXPECT_EQ(withTree->GetProperty(key)->Value(), key);
+  }
+  for (auto missing : {"40", "01", "-1", "+1", "1a", " 1", "", "99999999999999999999"}) {
+    EXPECT_FALSE(list->GetProperty(missing)) << missing;
+  }
+  EXPECT_FALSE(withTree->GetProperty("20"));
+  EXPECT_TRUE(withTree->GetPropertyTree("20"));
+
+  EXPECT_TRUE(list->RemoveProperty("39"));
+  list->AddProperty("39", "again");
+  EXPECT_TRUE(list->RemoveProperty("5"));
+  list->AddProperty("key", "word");
+  EXPECT_FALSE(list->GetProperty("5"));
+  EXPECT_EQ(list->GetProperty("6")->Value(), "6");
+  EXPECT_EQ(list->GetProperty("39")->Value(), "again");
+  EXPECT_EQ(list->GetProperty("key")->Value(), "word");
+
+  std::string object = "{";
+  for (int i = 0; i < 20; ++i) object += Format(R"("{0}":{0},)", i);
+  EXPECT_THAT([&] { Rewritten(object + R"("7":1})"); },
+              ThrowsMessage<InvalidJsonFormatException>(
+                  HasSubstr("A property with the same key '7' already exists")));
+}
+
+TEST_F(JsonTextTest, OneTextNamesAFewBareWordsAndCountsTheRest) {
+  using testing::ElementsAre;
+  const std::string commas = "[" + std::string(10'000, ',') + "]";
+  EXPECT_EQ(Json::GetPropertyTreeFromJson(commas)->Properties().size(), 10'000u);
+  const auto named = HasSubstr("The value  is not a proper unescaped value in JSON.");
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+              ElementsAre(named, named, named,
+                          "... and 9997 more values that are not proper unescaped values in JSON"));
+
+  // The count belongs to each text, and is given as well when the text cannot be read to its end.
+  log.Clear();
+  EXPECT_EQ(Rewritten(R"({"a":one,"b":two})"), R"({"a":"one","b":"two"})");
+  EXPECT_THROW(Rewritten(R"([a,b,c,d,e,f"g"])"), InvalidJsonFormatException);
+  EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+              ElementsAre(HasSubstr("The value one is"), HasSubstr("The value two is"),
+                          HasSubstr("The value a is"), HasSubstr("The value b is"),
+                          HasSubstr("The value c is"), HasSubstr("... and 2 more values")));
+}
+
 TEST_F(JsonTextTest, WhatCannotBeReadIsNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"{:1}", "JSON error at '1' '{:1}': Read a ':' character, but there is no key before it."},

@@ -31,6 +31,46 @@ std::string WideObject(int64_t members) {
   return json;
 }
 
+// Integers and decimals, as a table of scores or a curve would hold them.
+std::string Numbers(size_t bytes) {
+  std::string json = "[";
+  for (int i = 0; json.size() < bytes; ++i) {
+    json += i % 2 ? fmt::format("{},", i) : fmt::format("{}.{},", -i, i % 997);
+  }
+  json.back() = ']';
+  return json;
+}
+
+// Texts of eight kilobytes, as a layout or a message catalogue holds, with the odd escape.
+std::string LongStrings(size_t bytes) {
+  constexpr size_t kLength = 8192;
+  std::string json = "[";
+  while (json.size() < bytes) {
+    json += '"';
+    for (size_t length = 0; length < kLength; length += 32) {
+      json +=
+          length % 1024 ? "Pull the thread through the eye. " : R"(\"\n\u00e9 a stitch in time \t)";
+    }
+    json += "\",";
+  }
+  json.back() = ']';
+  return json;
+}
+
+// Objects and arrays nested two hundred deep, one after another.
+std::string DeepNesting(size_t bytes) {
+  constexpr int kDepth = 200;
+  std::string json = "[";
+  while (json.size() < bytes) {
+    for (int depth = 0; depth < kDepth; ++depth) json += depth % 2 ? "[" : R"({"a":)";
+    json += '1';
+    for (int depth = kDepth - 1; depth >= 0; --depth) json += depth % 2 ? "]" : "}";
+    json += ',';
+  }
+  json.back() = ']';
+  return json;
+}
+
 // Left alone, malloc gives one parser's memory back to the system between runs and keeps the
 // other's, depending on the sizes of their blocks. Both are therefore measured both ways.
 enum class Heap { Warm, Cold };
@@ -71,6 +111,16 @@ BENCHMARK_CAPTURE(ParseOurs, wide, WideObject(kMembersInAMegabyte), Heap::Warm)-
 BENCHMARK_CAPTURE(ParseNlohmann, wide, WideObject(kMembersInAMegabyte), Heap::Warm)->Unit(kUnit);
 BENCHMARK_CAPTURE(ParseOurs, records_cold, Records(), Heap::Cold)->Unit(kUnit);
 BENCHMARK_CAPTURE(ParseNlohmann, records_cold, Records(), Heap::Cold)->Unit(kUnit);
+// Each shape at two sizes, to show that the time grows with the size and no faster.
+#define SHAPE(name, make)                                                                 \
+  BENCHMARK_CAPTURE(ParseOurs, name##_1MB, make(kMegabyte), Heap::Warm)->Unit(kUnit);     \
+  BENCHMARK_CAPTURE(ParseNlohmann, name##_1MB, make(kMegabyte), Heap::Warm)->Unit(kUnit); \
+  BENCHMARK_CAPTURE(ParseOurs, name##_4MB, make(4 * kMegabyte), Heap::Warm)->Unit(kUnit); \
+  BENCHMARK_CAPTURE(ParseNlohmann, name##_4MB, make(4 * kMegabyte), Heap::Warm)->Unit(kUnit)
+SHAPE(numbers, Numbers);
+SHAPE(long_strings, LongStrings);
+SHAPE(deep_nesting, DeepNesting);
+#undef SHAPE
 BENCHMARK(ParseOursByMembers)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 18)

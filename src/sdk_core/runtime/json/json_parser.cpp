@@ -1,6 +1,7 @@
 #include "sdk_core/runtime/json/json_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -19,6 +20,8 @@ constexpr size_t kHexDigits = 4;
 constexpr UChar32 kReplacementCharacter = 0xFFFD;
 constexpr size_t kExcerptLead = 10;
 constexpr size_t kExcerptLength = 30;
+// A text that is all bare words would otherwise log as many lines as it has words.
+constexpr size_t kBareTokensLogged = 3;
 
 // The kind of an unquoted token; String for one that JSON does not know.
 JsonObjectType KindOfToken(std::string_view token) {
@@ -27,14 +30,31 @@ JsonObjectType KindOfToken(std::string_view token) {
   return token == kNullText ? JsonObjectType::Null : JsonObjectType::String;
 }
 
-bool EndsToken(char c) {
-  return IsWhiteSpace(c) || c == ',' || c == '}' || c == ']' || c == '{' || c == '[' || c == '"';
-}
+// What a character does to a bare token: continues it, ends it, or begins an escape in it.
+enum class Role : uint8_t { Token, Blank, Delimiter, Backslash };
+
+constexpr auto kRoles = [] {
+  std::array<Role, 256> roles{};
+  for (const unsigned char c : std::string_view(" \t\n\v\f\r")) roles[c] = Role::Blank;
+  for (const unsigned char c : std::string_view(",{}[]\"")) roles[c] = Role::Delimiter;
+  roles['\\'] = Role::Backslash;
+  return roles;
+}();
+
+Role RoleOf(char c) { return kRoles[static_cast<unsigned char>(c)]; }
 
 // Reads each character once, so the time taken is linear in the text's size.
 class Reader {
  public:
   Reader(std::string_view json, size_t start) : json_(json), at_(std::min(start, json.size())) {}
+  Reader(const Reader&) = delete;
+  // However the reading ends, it counts the bare words that it did not name.
+  ~Reader() {
+    if (bareTokens_ > kBareTokensLogged) {
+      Log::ErrorFormat("... and {0} more values that are not proper unescaped values in JSON",
+                       bareTokens_ - kBareTokensLogged);
+    }
+  }
 
   size_t Position() const { return at_; }
 
@@ -44,12 +64,14 @@ class Reader {
       Fail("JSON error at '{0}' '{1}': Objects and arrays are nested too deeply.");
     }
     Level level;
+    // Siblings mostly have the same members, as the records of a list do.
+    level.tree->Reserve(shapes_[depth].first, shapes_[depth].second);
     level.isArray = at_ > 0 && json_[at_ - 1] == '[';
     if (level.isArray) level.NextElement();
 
     for (; at_ < json_.size(); ++at_) {
       const char c = json_[at_];
-      if (IsWhiteSpace(c)) continue;
+      if (RoleOf(c) == Role::Blank) continue;
       if (c == ',' || c == '}' || c == ']') {
         if (level.expectsValue && !level.isBlank) StoreValue(level);
         if (c == ']') level.tree->SetHasSequentialLayout(true);
@@ -59,7 +81,7 @@ class Reader {
         ++at_;
         auto child = ReadTree(depth + 1);
         if (!level.key) return child;
-        level.tree->AddPropertyTree(std::move(*level.key), std::move(child));
+        level.tree->AddPropertyTree(level.TakeKey(), std::move(child));
         level.EndMember();
         if (at_ == json_.size()) break;
       } else if (!ReadScalarPart(level)) {
@@ -69,24 +91,45 @@ class Reader {
     }
     // Touching fresh memory is most of what a large document costs.
     level.tree->ShrinkToFit();
+    shapes_[depth] = {level.tree->Properties().size(), level.tree->PropertyTrees().size()};
     return std::move(level.tree);
   }
 
  private:
+  // A key's or a value's text: a view of the source, or a copy of its own once it holds an escape.
+  struct Text {
+    std::string_view View() const { return isCopied ? copy : view; }
+    std::string Take() { return isCopied ? std::move(copy) : std::string(view); }
+    // Starts the copy with what the view held.
+    std::string& Copy() {
+      if (!std::exchange(isCopied, true)) copy = view;
+      return copy;
+    }
+
+    std::string_view view;
+    std::string copy;
+    bool isCopied = false;
+  };
+
   struct Level {
+    // An element's key is written out only when the element is stored.
     void NextElement() {
-      key = std::to_string(elementCount++);
+      key.emplace();
+      keyIsIndex = true;
+      ++elementCount;
       expectsValue = true;
     }
+    std::string TakeKey() { return keyIsIndex ? std::to_string(elementCount - 1) : key->Take(); }
     void EndMember() {
       key.reset();
       value.reset();
-      expectsValue = isQuoted = false;
+      expectsValue = isQuoted = keyIsIndex = false;
     }
 
     std::shared_ptr<PropertyTree> tree = std::make_shared<PropertyTree>();
-    std::optional<std::string> key;
-    std::optional<std::string> value;
+    std::optional<Text> key;
+    std::optional<Text> value;
+    bool keyIsIndex = false;
     size_t elementCount = 0;
     bool isArray = false;
     bool isBlank = true;
@@ -109,6 +152,7 @@ class Reader {
             "value, this is not allowed!");
       }
       level.isQuoted = level.expectsValue;
+      if (!level.expectsValue) level.keyIsIndex = false;
       return ReadQuoted((level.expectsValue ? level.value : level.key).emplace());
     } else if (!level.expectsValue) {
       Fail(
@@ -121,26 +165,30 @@ class Reader {
   }
 
   // Stops on the closing quote.
-  bool ReadQuoted(std::string& text) {
-    for (++at_; at_ < json_.size(); ++at_) {
-      const size_t start = at_;
-      while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
-      text.append(json_, start, at_ - start);
-      if (at_ == json_.size()) break;
+  bool ReadQuoted(Text& text) {
+    const size_t start = ++at_;
+    while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
+    text.view = json_.substr(start, at_ - start);
+    while (at_ < json_.size()) {
       if (json_[at_] == '"') return true;
-      ReadEscape(text);
+      ReadEscape(text.Copy());
+      const size_t rest = ++at_;
+      while (at_ < json_.size() && json_[at_] != '"' && json_[at_] != '\\') ++at_;
+      text.copy.append(json_, rest, at_ - rest);
     }
     return false;
   }
 
   // Stops on the token's last character.
-  void ReadToken(std::string& text) {
-    for (; at_ < json_.size() && !EndsToken(json_[at_]); ++at_) {
-      if (json_[at_] == '\\') {
-        ReadEscape(text);
-      } else {
-        text += json_[at_];
-      }
+  void ReadToken(Text& text) {
+    const size_t start = at_;
+    while (at_ < json_.size() && RoleOf(json_[at_]) == Role::Token) ++at_;
+    text.view = json_.substr(start, at_ - start);
+    while (at_ < json_.size() && json_[at_] == '\\') {
+      ReadEscape(text.Copy());
+      const size_t rest = ++at_;
+      while (at_ < json_.size() && RoleOf(json_[at_]) == Role::Token) ++at_;
+      text.copy.append(json_, rest, at_ - rest);
     }
     --at_;
   }
@@ -188,17 +236,16 @@ class Reader {
     return unit;
   }
 
-  static void StoreValue(Level& level) {
-    if (!level.value) level.value.emplace();
-    const auto kind = level.isQuoted ? JsonObjectType::String : KindOfToken(*level.value);
-    if (!level.isQuoted && kind == JsonObjectType::String) {
+  void StoreValue(Level& level) {
+    Text& value = level.value ? *level.value : level.value.emplace();
+    const auto kind = level.isQuoted ? JsonObjectType::String : KindOfToken(value.View());
+    if (!level.isQuoted && kind == JsonObjectType::String && ++bareTokens_ <= kBareTokensLogged) {
       Log::ErrorFormat(
           "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in "
           "future updates",
-          *level.value);
+          value.View());
     }
-    level.tree->AddProperty(std::move(*level.key),
-                            std::make_shared<JsonProperty>(std::move(*level.value), kind));
+    level.tree->AddProperty(level.TakeKey(), std::make_shared<JsonProperty>(value.View(), kind));
     level.EndMember();
   }
 
@@ -210,6 +257,9 @@ class Reader {
 
   std::string_view json_;
   size_t at_;
+  size_t bareTokens_ = 0;
+  // The number of properties and of sub-trees of the last tree read at each depth.
+  std::array<std::pair<size_t, size_t>, JsonParser::kDeepestNesting + 1> shapes_{};
 };
 
 void WriteTree(const PropertyTree& tree, std::string& json) {

@@ -42,9 +42,16 @@ std::string Keyed(std::string_view key, const std::string& value) {
   return (key.find('"') == key.npos ? JsonUtility::Enquote(key) : std::string(key)) + ':' + value;
 }
 
+// Whether a value declared as this type may be of a class derived from it. The registry says so
+// for its interfaces and abstract classes, even those that C++ could make; a class that it
+// does not know is asked whether it can be made at all.
 bool IsAbstract(const ValueType& type) {
   if (type.kind == ValueKind::Nullable || type.IsSequence()) return IsAbstract(type.element());
-  return type.mostDerived && !type.create;
+  if (!type.mostDerived) return false;
+  if (const Type* registered = ReflectionUtility::GetType(*type.id)) {
+    return registered->IsAbstract() || registered->IsInterface();
+  }
+  return !type.create;
 }
 
 bool ShouldEncodeInstanceType(const Field* field, const ValueType& type) {

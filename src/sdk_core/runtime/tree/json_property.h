@@ -17,6 +17,9 @@ class JsonProperty final : public SmartProperty<std::string> {
  public:
   explicit JsonProperty(std::string value, JsonObjectType objectType = JsonObjectType::String)
       : SmartProperty(std::move(value)), objectType_(objectType) {}
+  /// Copies the text once, where the other form moves it several times.
+  JsonProperty(std::string_view value, JsonObjectType objectType)
+      : SmartProperty(std::string(value)), objectType_(objectType) {}
 
   JsonObjectType ObjectType() const { return objectType_; }
   void SetObjectType(JsonObjectType objectType) { objectType_ = objectType; }

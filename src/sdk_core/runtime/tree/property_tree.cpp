@@ -22,6 +22,9 @@ std::optional<size_t> PropertyTree::Member::Index() const {
   return index;
 }
 
+// Defined here, so that a new tree is not first cleared byte by byte.
+PropertyTree::PropertyTree() = default;
+
 PropertyTree::PropertyTree(const PropertyTree& other)
     : IPropertyContainer(), hasSequentialLayout_(other.hasSequentialLayout_) {
   for (const auto& [key, property] : other.properties_) properties_.Add(key, property->Clone());
@@ -92,7 +95,7 @@ bool PropertyTree::ContainsKey(std::string_view path) const {
 }
 
 void PropertyTree::AddProperty(std::string key, std::shared_ptr<JsonProperty> property) {
-  if (!properties_.Contains(key)) return properties_.Add(std::move(key), std::move(property));
+  if (properties_.Add(std::move(key), std::move(property))) return;
   Exceptions::Throw(ArgumentException(
       Format("A property with the same key '{0}' already exists in the property tree. Consider "
              "using AddOrUpdateProperty method if you want different behaviour.",
@@ -109,7 +112,7 @@ void PropertyTree::AddOrUpdateProperty(std::string key, std::string value) {
 }
 
 void PropertyTree::AddPropertyTree(std::string key, std::shared_ptr<PropertyTree> tree) {
-  if (!propertyTrees_.Contains(key)) return propertyTrees_.Add(std::move(key), std::move(tree));
+  if (propertyTrees_.Add(std::move(key), std::move(tree))) return;
   Exceptions::Throw(ArgumentException(
       Format("A property tree with the same key '{0}' already exists in the property tree.", key)));
 }

@@ -28,7 +28,7 @@ class PropertyTree : public IPropertyContainer {
     const PropertyTree* tree = nullptr;
   };
 
-  PropertyTree() = default;
+  PropertyTree();
   /// A copy is deep, and has no observers.
   PropertyTree(const PropertyTree& other);
   PropertyTree(PropertyTree&&) = default;
@@ -55,6 +55,11 @@ class PropertyTree : public IPropertyContainer {
   bool RemoveProperty(std::string_view key) { return properties_.Remove(key); }
   bool RemovePropertyTree(std::string_view key) { return propertyTrees_.Remove(key); }
 
+  /// Makes room for this many members of each kind.
+  void Reserve(size_t properties, size_t trees) {
+    properties_.Reserve(properties);
+    propertyTrees_.Reserve(trees);
+  }
   /// Gives back the room that was kept for more members of its own.
   void ShrinkToFit() {
     properties_.ShrinkToFit();
