@@ -89,7 +89,6 @@ struct AssetsService::Located {
   bool IsPackaged() const {
     const std::string& path = variant.streamingAssetsPath;
     return !path.empty() && variant.versionInStreamingAssets >= variant.requiredVersion &&
-           CachePaths::StaysBelow(path) &&
            FileUtility::FileExists(path, TargetDirectory::StreamingAssets);
   }
   std::string PackagedFile() const {
