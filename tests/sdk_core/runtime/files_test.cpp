@@ -188,6 +188,23 @@ TEST_F(DownloadTest, TheDestinationChangesOnlyWhenTheWholeFileHasArrived) {
   EXPECT_EQ(progress.back(), 1);
 }
 
+TEST_F(DownloadTest, ALongFileIsWrittenBackAsItArrivesAndAFailureOnTheWayLeavesNothing) {
+  std::string longFilm;
+  for (int megabyte = 0; megabyte < 20; ++megabyte)
+    longFilm += std::string(1 << 20, 'a' + megabyte);
+  server.On("/long.mp4", {.body = longFilm});
+  Start(server.Url("/long.mp4"));
+  ASSERT_TRUE(AwaitEnd());
+  EXPECT_EQ(events, "SE");
+  EXPECT_TRUE(engine::ReadFile(dataDir.Path() / "file") == longFilm);
+  EXPECT_THAT(support::FilesBelow(dataDir.Path()), ElementsAre("file"));
+
+  FileUtility::WriteTextFile("file", "old", PersistentDataPath);
+  const support::FileSizeLimit limit(14 << 20);
+  ExpectFailure(Start(server.Url("/long.mp4")), 100,
+                "Unhandled IO exception during file download.");
+}
+
 TEST_F(DownloadTest, ByDefaultEventsComeFromTheWorkerAndTheUrlNamesTheFile) {
   const auto request =
       std::make_shared<FileDownloadRequest>(server.Url("/film.mp4?from=a/b"), PersistentDataPath);
