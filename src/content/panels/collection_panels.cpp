@@ -24,12 +24,18 @@ constexpr float kTopBarHeight = 88;
 constexpr Vec2 kTabSize{212, 60};
 constexpr Vec2 kCellSize{134, 184};
 
-/// Across the screen and out again, clear of the buttons at its top and bottom. Each place is a
-/// share of the screen, from its bottom left.
-constexpr Vec2 kFlightFromLeft[] = {{-0.12f, 0.3f}, {0.6f, 0.2f},   {1.1f, 0.38f}, {0.5f, 0.5f},
-                                    {0.5f, 0.5f},   {-0.1f, 0.62f}, {0.4f, 0.85f}, {1.12f, 0.72f}};
-constexpr Vec2 kFlightFromRight[] = {{1.12f, 0.74f}, {0.3f, 0.85f}, {-0.1f, 0.6f}, {0.5f, 0.55f},
-                                     {0.5f, 0.55f},  {1.1f, 0.5f},  {0.7f, 0.2f},  {-0.12f, 0.3f}};
+/// The flight keeps to the top bar, the one strip that no layout of spools reaches on any screen
+/// from 3:4 to 9:21, and leaves the bar's right end to the settings. Each point is a share of the
+/// screen's width and a depth in pixels below its top; the first path comes in from the left and
+/// flies off upwards, the second comes down from above and leaves to the left.
+struct FlightPoint {
+  float across;
+  float depth;
+};
+constexpr FlightPoint kFlightFromLeft[] = {{-0.18f, 72}, {0.0f, 62},  {0.14f, 82}, {0.3f, 70},
+                                           {0.3f, 70},   {0.46f, 58}, {0.58f, 74}, {0.62f, -70}};
+constexpr FlightPoint kFlightFromAbove[] = {{0.62f, -70}, {0.58f, 74}, {0.46f, 58}, {0.3f, 70},
+                                            {0.3f, 70},   {0.14f, 82}, {0.0f, 62},  {-0.18f, 72}};
 
 /// A cream tab, with a blue one over it as its highlight.
 Button& AddTab(GameObject& dialog, std::string name, float x, const std::string& key,
@@ -85,10 +91,11 @@ void BuildCell(GameObject& root) {
   cell.default_obj = AddElement(card, "default_obj");
 }
 
-std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const Vec2> places) {
+std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const FlightPoint> places) {
   std::vector<Handle<GameObject>> points;
-  for (const Vec2 place : places) {
-    points.push_back(AddElement(root, "PathPoint", Area::At(place, {0, 0}, {0, 0})));
+  for (const FlightPoint place : places) {
+    const Area area = Area::At({place.across, 1}, {0, -place.depth}, {0, 0});
+    points.push_back(AddElement(root, "PathPoint", area));
   }
   return points;
 }
@@ -140,11 +147,11 @@ void BuildCollectionCarousel(GameObject& root) {
 void BuildFlyingSpoolPanel(GameObject& root) {
   auto& offer = root.Add<FlyingSpoolScript>();
   offer.path1 = AddPath(root, kFlightFromLeft);
-  offer.path2 = AddPath(root, kFlightFromRight);
+  offer.path2 = AddPath(root, kFlightFromAbove);
 
   GameObject& balloon = AddElement(root, "Flying_btn", Area::Centered({0, 0}, {104, 104}));
   offer.Flying_btn = balloon.Add<Button>();
-  AddRays(balloon, "Rays", Area::Fill(-24));
+  AddRays(balloon, "Rays", Area::Fill(-16));
   AddImage(balloon, "Bubble", Area::Fill(), "ui/winged_bubble").preserveAspect = false;
   offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(10), "");
 

@@ -40,9 +40,7 @@ void Progress::SetChallengeLevel(int index) {
   Prefs::SetInt(PLAYERPREFS_ChallengeLevelIndex, index);
 }
 
-bool Progress::IsChallengeGroupWon() {
-  return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex) == kLevelsPerStage;
-}
+int Progress::StoredChallengeLevel() { return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex); }
 
 int Progress::SpoolSkin() {
   const auto& skins = DataHolder::Instance().clasic_collectionData.spoolData;
