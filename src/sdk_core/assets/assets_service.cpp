@@ -89,7 +89,6 @@ struct AssetsService::Located {
   bool IsPackaged() const {
     const std::string& path = variant.streamingAssetsPath;
     return !path.empty() && variant.versionInStreamingAssets >= variant.requiredVersion &&
-           CachePaths::StaysBelow(path) &&
            FileUtility::FileExists(path, TargetDirectory::StreamingAssets);
   }
   std::string PackagedFile() const {
@@ -266,14 +265,25 @@ void AssetsService::CleanCache() const {
   std::set<std::string> declared;
   for (const AssetsResource& resource : Node().resources) {
     for (const AssetsResourceVariant& variant : resource.GetVariants()) {
-      declared.insert(
-          Cache::GetDataFilePath(AssetsUtility::GetVariantCachePath(resource, variant)));
+      const Located target{resource.identifier, variant,
+                           AssetsUtility::GetVariantCachePath(resource, variant)};
+      // Else a copy that an earlier version left in its older place would be deleted below.
+      if (!target.IsCached()) target.AdoptOlderCopy();
+      declared.insert(Cache::GetDataFilePath(target.cachePath));
     }
   }
   for (const std::string& file : Cache::GetFilesInDirectory(CachePaths::kResourcesFolder)) {
     if (declared.contains(file)) continue;
     Cache::DeleteFile(file, true);
     Log::InfoFormat("Removed undefined assets resource from the cache: {0}", file);
+  }
+  // What lost its record, or never had one, would stay for good.
+  for (const std::string& file : Cache::DeleteUnrecordedFiles(CachePaths::kResourcesFolder, true)) {
+    Log::InfoFormat("Removed undefined assets resource from the cache: {0}", file);
+  }
+  for (const std::string& file :
+       Cache::DeleteUnrecordedFiles(CachePaths::kTemporaryFolder, false)) {
+    Log::InfoFormat("Removed unused assets temporary file from the cache: {0}", file);
   }
 
   const auto now = std::chrono::floor<std::chrono::seconds>(engine::Time::WallClock());
@@ -315,9 +325,11 @@ std::shared_ptr<AssetFileDownloadRequest> AssetsService::NewTransfer(const Locat
   const AssetsResourceVariant& variant = target.variant;
   const auto& server =
       variant.customServerConfig.url.empty() ? Node().serverConfig : variant.customServerConfig;
-  return std::make_shared<AssetFileDownloadRequest>(
+  const auto transfer = std::make_shared<AssetFileDownloadRequest>(
       AssetsUtility::CombineUri(server.url, variant.serverRelativePath), target.cachePath,
       variant.requiredVersion, Node().timeout);
+  transfer->LimitTo(Node().largestTemporaryResource);
+  return transfer;
 }
 
 std::shared_ptr<AssetFileDownloadRequest> AssetsService::NewTransfer(const std::string& url,

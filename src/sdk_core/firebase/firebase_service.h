@@ -8,8 +8,7 @@ namespace Halvex::Firebase {
 class FirebaseService : public CoreService, public IFirebaseService {
  public:
   void LogEvent(const std::string& eventName) override { firebase_->LogEvent(eventName); }
-  void LogEvent(const std::string& eventName,
-                const platform::EventParameters& parameters) override {
+  void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) override {
     firebase_->LogEvent(eventName, parameters);
   }
   void LogEventOnce(const std::string& eventName) override { firebase_->LogEventOnce(eventName); }

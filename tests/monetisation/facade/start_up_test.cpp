@@ -67,6 +67,51 @@ TEST_F(AdStartUp, SetsUpEveryOutsideSdkOnce) {
   EXPECT_THAT(log.Lines(LogLevel::Error), IsEmpty());
 }
 
+TEST_F(AdStartUp, WritesItsVersionsToTheCrashReportsOnceInOrder) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"BVSDK Version", "1.47.0"},
+      {"core_json_serializer", "0.17.4.0/beta"},
+      {"plugins_interface", "0.33.0.0/beta"},
+      {"core_engine", "4.5.4.0/beta"},
+      {"core_modules_facade", "0.86.1.0/beta"},
+      {"logger", "3.0.0.1/beta"},
+      {"data_interface", "0.7.0.0/beta"},
+      {"core_main", "3.4.2.0/beta"},
+      {"advertising_id", "1.0.2.0/beta"},
+      {"apple_build_tools", "1.3.22.2/beta"},
+      {"application_metadata_interface", "1.0.1.0/beta"},
+      {"application_metadata", "1.0.9.0/beta"},
+      {"build_defines", "3.0.1.1/beta"},
+      {"consent_interface", "2.0.0.0/beta"},
+      {"consent", "2.0.4.0/beta"},
+      {"core_android_build_tools", "1.10.1.0/beta"},
+      {"core_android_main_activity", "1.5.0.0/beta"},
+      {"core_frame_host", "0.16.7.1/beta"},
+      {"core_assets", "0.7.8.0/beta"},
+      {"core_logger_configurator", "2.0.4.0/beta"},
+      {"core_native_utilities", "0.4.0.1/beta"},
+      {"vellarium_cross_promotion", "1.5.14.0/beta"},
+      {"cross_promo_nubo", "2.0.5.0/beta"},
+      {"firebase_sdk", "1.0.13.0/beta"},
+      {"firebase_crashlytics", "1.0.1.0/beta"},
+      {"firebase_remote_config", "1.0.13.1/beta"},
+      {"idfa_consent_native", "3.0.13.0/beta"},
+      {"pptos_consent_native", "3.0.12.0/beta"},
+      {"skadnetwork_support", "1.0.2.0/beta"},
+      {"advertisements_interface", "0.1.1.0/beta"},
+      {"advertisements", "0.1.6.0/beta"},
+      {"firebase_cloud_messaging", "1.0.9.0/beta"},
+      {"Bundle Version", "3.1"},
+      {"Product Name", "Skeinora"},
+      {"Application Identifier", "com.kelvane.purlmoor"}};
+  Lines expected;
+  for (const auto& [key, value] : keys) {
+    expected.push_back(Halvex::Format(R"(setCustomKey["{0}","{1}"])", key, value));
+  }
+  Launch();
+  EXPECT_EQ(Calls("com.tenvora.sdk.firebase.FCrashlytics", "setCustomKey"), expected);
+}
+
 TEST_F(AdStartUp, PassesARefusalOn) {
   Prefs::SetInt("consent_status_PrivacyPolicy", 2);
   profile.limitAdTracking = true;
@@ -180,10 +225,32 @@ TEST_F(AdStartUp, AsksForConsentOnRequest) {
   Press("accept");
   ASSERT_TRUE(asking.IsDone());
   EXPECT_NO_THROW(asking.Result());
+}
 
-  BVSDK::SetReviewMode(true);
-  Wait(0.5f);
-  EXPECT_FALSE(log.Contains("Error while showing popup"));
+TEST_F(AdStartUp, ReviewModeAsksForTheAdvertisingIdentifierOnceUnlessTurnedOff) {
+  const struct {
+    const char* showPopup;
+    bool limitAdTracking, reviewMode;
+    long asked;
+  } cases[] = {{nullptr, false, true, 1}, {"true", false, true, 1},   {"false", false, true, 0},
+               {"FALSE", false, true, 0}, {nullptr, false, false, 0}, {nullptr, true, true, 0}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(testing::Message() << (expected.showPopup ? expected.showPopup : "none") << " "
+                                    << expected.limitAdTracking << expected.reviewMode);
+    remote.erase("BVSDK_SHOW_IDFA_POPUP");
+    if (expected.showPopup) remote["BVSDK_SHOW_IDFA_POPUP"] = expected.showPopup;
+    profile.limitAdTracking = expected.limitAdTracking;
+    Launch();
+    log.Clear();
+    BVSDK::SetReviewMode(expected.reviewMode);
+    BVSDK::SetReviewMode(expected.reviewMode);
+    Wait(0.5f);
+    EXPECT_EQ(std::ranges::count(log.Lines(LogLevel::Info),
+                                 "ConsentService AskForConsentAsync for type AdvertisingIdentifier "
+                                 "using view AdvertisingIdentifierConsentView."),
+              expected.asked);
+    EXPECT_THAT(log.Lines(LogLevel::Error), IsEmpty());
+  }
 }
 
 TEST_F(AdStartUp, TellsOfEachReturnFromTheBackground) {

@@ -165,12 +165,15 @@ TEST_F(AssetsTest, APackagedCopyOrOneInTheOlderPlaceSparesTheDownload) {
   LaunchWithLogo(R"("requiredVersion":2,"streamingAssetsPath":"packaged.png")");
   EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
 
-  Launch(R"({"identifier":"logo","defaultVariant":{"serverRelativePath":"v1/logo"}})");
+  // The copy that an earlier version left is moved before the start-up clean-up could delete it.
   Put("AssetBundles/v1/logo.png", Png(5).body);
   Put("AssetBundles/v1/logo.meta", R"({"fileVersion":1,"fileExtension":".png"})");
+  Launch(R"({"identifier":"logo","defaultVariant":{"serverRelativePath":"v1/logo"}})");
+  EXPECT_THAT(Files(), ElementsAre("AssetBundles/logo.meta", "AssetBundles/logo.png"));
   Transfer succeeded;
   Service().DownloadResource("logo", nullptr,
                              [&](const Transfer& transfer) { succeeded = transfer; });
+  ASSERT_TRUE(succeeded);
   EXPECT_EQ(succeeded->DownloadedFileLocation(), dataDir.Path() / "AssetBundles/logo.png");
   EXPECT_EQ(WidthOf(Service().LoadTexture("logo")), 5);
   EXPECT_THAT(server.Requests(), IsEmpty());
@@ -276,10 +279,19 @@ TEST_F(AssetsTest, StartUpRemovesWhatIsUndeclaredUnusedOrHalfWritten) {
   put("Temp/recent", 6);
   put("Temp/stale", 8);
   Put("Temp/.partial-1", "half");
+  // Files that no readable record names.
+  Put("AssetBundles/logo", "stray");
+  Put("AssetBundles/lost/hd.png", Png(1).body);
+  Put("AssetBundles/array.png", Png(1).body);
+  Put("AssetBundles/array.meta", "[]");
+  Put("Temp/lost", "x");
+  Put("Temp/tail.png", Png(1).body);
+  Put("Temp/tail.meta", R"({"fileVersion":1,"fileExtension":".png"} and more)");
   LaunchWithLogo();
   EXPECT_THAT(Files(), ElementsAre("AssetBundles/logo.meta", "AssetBundles/logo.png",
                                    "Temp/recent.meta", "Temp/recent.png"));
-  EXPECT_FALSE(fs::exists(dataDir.Path() / "AssetBundles/gone"));
+  EXPECT_FALSE(fs::exists(dataDir.Path() / "AssetBundles/gone") ||
+               fs::exists(dataDir.Path() / "AssetBundles/lost"));
 
   // Handing out the path counts as a use, although nothing is read here.
   const std::string used = CachePaths::ForUrl("http://host/used");
@@ -289,11 +301,56 @@ TEST_F(AssetsTest, StartUpRemovesWhatIsUndeclaredUnusedOrHalfWritten) {
   EXPECT_TRUE(Files().contains(used + ".png"));
 }
 
+TEST_F(AssetsTest, ARecordIsOneWholeObject) {
+  const std::pair<const char*, std::optional<uint32_t>> records[] = {
+      {R"({"fileVersion":2,"mimeType":"image/png","fileExtension":".png"})", 2},
+      {" {\"fileVersion\":2}\r\n", 2},
+      {"[]", std::nullopt},
+      {"[{\"fileVersion\":2}]", std::nullopt},
+      {R"({"fileVersion":2} {"fileVersion":3})", std::nullopt},
+      {R"({"fileVersion":2} x)", std::nullopt},
+      {R"({"fileVersion":2)", std::nullopt},
+      {"", std::nullopt}};
+  for (const auto& [text, version] : records) {
+    Put("Temp/x.meta", text);
+    const auto record = Cache::LoadFileMeta("Temp/x.meta");
+    EXPECT_EQ(record ? std::optional(record->fileVersion) : std::nullopt, version) << text;
+  }
+
+  // A mistyped version is told once for each question about it.
+  Put("AssetBundles/logo.png", Png(5).body);
+  Put("AssetBundles/logo.meta", R"({"fileVersion":"two","fileExtension":".png"})");
+  LaunchWithLogo();
+  const auto complaints = [&] {
+    return std::ranges::count_if(log.Lines(engine::LogLevel::Error), [](const std::string& line) {
+      return line.find("fileVersion") != line.npos;
+    });
+  };
+  log.Clear();
+  EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
+  EXPECT_EQ(complaints(), 1);
+  const auto request = Service().LoadTexture("logo");
+  EXPECT_EQ(complaints(), 2);
+  EXPECT_EQ(WidthOf(request), 1);
+}
+
+TEST_F(AssetsTest, EveryDownloadIsBoundedInSize) {
+  UseConfig(Format(R"({{"CoreAssets":{{"serverConfig":{{"url":"{0}/"}},
+      "largestTemporaryResource":1000,"resources":[
+      {{"identifier":"logo","defaultVariant":{{"serverRelativePath":"logo"}}}},
+      {{"identifier":"huge","defaultVariant":{{"serverRelativePath":"huge"}}}}]}}}})",
+                   server.Url()));
+  RelaunchCore();
+  server.On("/huge", {.body = std::string(4000, 'x'), .contentType = "image/png"});
+  EXPECT_EQ(WidthOf(Service().LoadTexture("logo")), 1);
+  EXPECT_EQ(WidthOf(Service().LoadTexture("huge")), -1);
+  EXPECT_EQ(DownloadUrl(server.Url("/huge"), 1)->StatusCode(), 1);
+  EXPECT_THAT(Files(), ElementsAre("AssetBundles/logo.meta", "AssetBundles/logo.png"));
+}
+
 TEST_F(AssetsTest, OutsideNamesReachNothingOutsideTheCache) {
   Put("save", Png(9).body);
   Put("save.meta", R"({"fileVersion":1})");
-  Put("AssetBundles/evil/placeholder", "");
-  Put("AssetBundles/evil.meta", R"({"fileVersion":1,"fileExtension":"/../../save"})");
   const std::string packagedEscape = (dataDir.Path() / "save").lexically_relative(assetsDir.Path());
 
   server.On("/save", Png(1));
@@ -307,6 +364,8 @@ TEST_F(AssetsTest, OutsideNamesReachNothingOutsideTheCache) {
                 testing::StartsWith(dataDir.Path() / "AssetBundles/"));
     Service().DeleteCachedResource(name);
   }
+  Put("AssetBundles/evil/placeholder", "");
+  Put("AssetBundles/evil.meta", R"({"fileVersion":1,"fileExtension":"/../../save"})");
   EXPECT_FALSE(Cache::IsCachedVersionUpToDate("AssetBundles/evil", 1));
   Cache::DeleteFile("AssetBundles/evil", true);
   Cache::DeleteFile("Temp/../save", true);

@@ -76,7 +76,16 @@ TEST_F(FirebaseTest, EventsAndCrashKeysKeepTheirTypes) {
                                {"f", 0.5f},
                                {"d", 0.1},
                                {"s", "text"},
-                               {"b", true}});
+                               {"b", true},
+                               // Analytics takes none of these kinds.
+                               {"c", 'c'},
+                               {"i8", std::int8_t{8}},
+                               {"i16", std::int16_t{16}},
+                               {"u8", std::uint8_t{8}},
+                               {"u16", std::uint16_t{16}},
+                               {"u32", 32u},
+                               {"u64", std::uint64_t{64}},
+                               {"ld", 0.5L}});
   }).join();
   crashes.SetCustomKey("version", "1.0");
   crashes.LogException(InvalidOperationException("broken"));
@@ -259,21 +268,29 @@ TEST_F(FirebaseTest, PushMessagesCarryOnlyOurOwnDataAndMalformedOnesAreDropped) 
   }
   Settle();
   EXPECT_THAT(messages, ElementsAre(StringMap{{"tenvora.gift", "5"}, {"tenvora.none", ""}}));
-  EXPECT_THAT(messaging.LastMessageData(), IsEmpty());
+  EXPECT_THAT(*messaging.LastMessageData(), IsEmpty());
 }
 
 TEST_F(FirebaseTest, ALaunchMessageIsAnnouncedOnceAndOnlyWithAnId) {
   device.launchExtras = Texts{{"tenvora.gift", "5"}, {"other", "x"}};
   Launch();
   auto& messaging = ListenForMessages();
-  EXPECT_THAT(messaging.LastMessageData(), IsEmpty());
+  const auto handedOut = messaging.LastMessageData();
+  EXPECT_THAT(*handedOut, IsEmpty());
 
   device.launchExtras->emplace("google.message_id", "m1");
   phone->SetProfile(device);
   messaging.FetchMessages();
   messaging.FetchMessages();
   EXPECT_THAT(messages, ElementsAre(StringMap{{"tenvora.gift", "5"}}));
-  EXPECT_EQ(messaging.LastMessageData(), messages.front());
+  const auto launchData = messaging.LastMessageData();
+  EXPECT_EQ(*launchData, messages.front());
+  // The launch message comes in a map of its own; a push message refills the last one.
+  EXPECT_THAT(*handedOut, IsEmpty());
+  phone->DeliverPush(R"({"data": {"tenvora.news": "1"}})");
+  Settle();
+  EXPECT_EQ(messaging.LastMessageData(), launchData);
+  EXPECT_EQ(*launchData, (StringMap{{"tenvora.news", "1"}}));
 }
 
 TEST_F(FirebaseTest, ImportsManualPushOnlyWhenThePlatformsAgree) {

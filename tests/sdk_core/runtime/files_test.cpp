@@ -74,6 +74,58 @@ TEST_F(FileUtilityTest, AFailedWriteOrMoveIsToldAndLeavesTheOldFileWhole) {
   EXPECT_THAT(support::FilesBelow(dataDir.Path()), ElementsAre("e/g"));
 }
 
+TEST_F(FileUtilityTest, NoRelativePathLeadsOutOfItsRoot) {
+  const support::TempFolder package, outside;
+  options.assets = package.Path() / "assets";
+  Relaunch();
+  ASSERT_FALSE(engine::WriteFileAtomically(outside.Path() / "d/secret", "host"));
+  const std::pair<Utility::TargetDirectory, std::filesystem::path> roots[] = {
+      {DataPath, package.Path()},
+      {PersistentDataPath, dataDir.Path()},
+      {Cache, engine::Paths::TemporaryCache()},
+      {StreamingAssets, options.assets}};
+  for (const auto& [root, folder] : roots) {
+    const std::string secret = (outside.Path() / "d/secret").lexically_relative(folder);
+    SCOPED_TRACE(secret);
+    ASSERT_TRUE(secret.starts_with("../"));
+    for (const std::string& path :
+         {secret, "inside/../" + secret, "inside/./../../" + secret.substr(3)}) {
+      EXPECT_FALSE(FileUtility::FileExists(path, root));
+      EXPECT_FALSE(FileUtility::DirectoryExists(path + "/..", root));
+      EXPECT_EQ(FileUtility::ReadTextFile(path, root), std::nullopt);
+      EXPECT_EQ(FileUtility::ReadBinaryFile(path, root), std::nullopt);
+      EXPECT_FALSE(FileUtility::WriteTextFile(path, "", root));
+      EXPECT_FALSE(FileUtility::WriteTextFile(path + "2", "", root));
+      EXPECT_FALSE(FileUtility::CreateDirectory(path + "_folder", root));
+      EXPECT_FALSE(FileUtility::DeleteFile(path, root));
+      EXPECT_FALSE(FileUtility::DeleteDirectory(path + "/..", root));
+      EXPECT_FALSE(FileUtility::MoveFile(path, "taken", root));
+      EXPECT_THROW(FileUtility::GetGlobalPathToFile(path, root), ArgumentException);
+    }
+    EXPECT_FALSE(FileUtility::FileExists(secret + std::string("\0", 1), root));
+  }
+  FileUtility::WriteTextFile("x/mine", "inside", PersistentDataPath);
+  EXPECT_FALSE(FileUtility::MoveFile("x/mine", "../mine", PersistentDataPath));
+  EXPECT_FALSE(FileUtility::ReplaceFile("x/mine", "x/../../mine", PersistentDataPath));
+  EXPECT_THAT(support::FilesBelow(outside.Path()), ElementsAre("d/secret"));
+  EXPECT_TRUE(log.Contains("leads out of its folder"));
+
+  // Climbing within the root is harmless.
+  EXPECT_EQ(FileUtility::ReadTextFile("x/../x/mine", PersistentDataPath), "inside");
+  EXPECT_EQ(FileUtility::GetGlobalPathToFile("../g", Global), "../g");
+}
+
+TEST_F(FileUtilityTest, AFolderIsNeverWrittenOver) {
+  FileUtility::WriteTextFile("d/f", "old", PersistentDataPath);
+  for (const char* folder : {"", "d", "d/"}) {
+    EXPECT_FALSE(FileUtility::WriteTextFile(folder, "new", PersistentDataPath)) << folder;
+  }
+  EXPECT_FALSE(FileUtility::WriteTextFile("", "new", Global));
+  EXPECT_TRUE(log.Contains("Can't get parent directory of target path"));
+  EXPECT_TRUE(log.Contains("Could not write 'd'"));
+  EXPECT_THAT(support::FilesBelow(dataDir.Path()), ElementsAre("d/f"));
+}
+
 class DownloadTest : public support::CoreTest {
  protected:
   DownloadTest() {
@@ -134,6 +186,23 @@ TEST_F(DownloadTest, TheDestinationChangesOnlyWhenTheWholeFileHasArrived) {
   EXPECT_TRUE(engine::ReadFile(dataDir.Path() / "file") == film);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(DownloadTest, ALongFileIsWrittenBackAsItArrivesAndAFailureOnTheWayLeavesNothing) {
+  std::string longFilm;
+  for (int megabyte = 0; megabyte < 20; ++megabyte)
+    longFilm += std::string(1 << 20, 'a' + megabyte);
+  server.On("/long.mp4", {.body = longFilm});
+  Start(server.Url("/long.mp4"));
+  ASSERT_TRUE(AwaitEnd());
+  EXPECT_EQ(events, "SE");
+  EXPECT_TRUE(engine::ReadFile(dataDir.Path() / "file") == longFilm);
+  EXPECT_THAT(support::FilesBelow(dataDir.Path()), ElementsAre("file"));
+
+  FileUtility::WriteTextFile("file", "old", PersistentDataPath);
+  const support::FileSizeLimit limit(14 << 20);
+  ExpectFailure(Start(server.Url("/long.mp4")), 100,
+                "Unhandled IO exception during file download.");
 }
 
 TEST_F(DownloadTest, ByDefaultEventsComeFromTheWorkerAndTheUrlNamesTheFile) {

@@ -56,7 +56,8 @@ struct AssetsConfigNode : ConfigNode {
 
   /// Milliseconds that a download may go without progress.
   int timeout = 60000;
-  /// In bytes. Such a file is named by a server, and an endless one must not fill the disk.
+  /// In bytes, the longest download of any resource. Servers and patches name the files, and an
+  /// endless one must not fill the disk.
   uint32_t largestTemporaryResource = 64 << 20;
   /// Days that a temporary resource is kept after its last use.
   int temporaryResourcesRetention = 7;

@@ -1,6 +1,7 @@
 #include "sdk_core/assets/cache/cache.h"
 
 #include <filesystem>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@ using Utility::IOException;
 using Utility::TargetDirectory;
 
 constexpr const char* kRecordSuffix = ".meta";
+constexpr const char* kSpace = " \t\r\n";
 constexpr auto kRoot = Cache::kRoot;
 
 struct Drafts {
@@ -35,13 +37,26 @@ bool Exists(const std::string& path, TargetDirectory target = kRoot) {
   return CachePaths::IsInCache(path) && FileUtility::FileExists(path, target);
 }
 
-// The cache path, given either it or its data file's path.
-std::string CachePathOf(const std::string& path) {
+// A cache path with its record, read once. Either the cache path or its data file's path may be
+// given.
+struct Resolved {
+  // The data file's path; the given path itself when there is no record.
+  std::string DataPath(const std::string& given) const {
+    return record ? cachePath + record->fileExtension : given;
+  }
+
+  std::string cachePath;
+  std::optional<AssetMetadata> record;
+};
+
+Resolved Resolve(const std::string& path) {
   const std::string stem = path.substr(0, path.size() - CachePaths::KnownExtensionOf(path).size());
-  if (Exists(path + kRecordSuffix) || !Exists(stem + kRecordSuffix)) return path;
-  // "logo.png" may be a cache path of its own, beside a "logo" that is stored as "logo.jpg".
-  const auto record = Cache::LoadFileMeta(stem + kRecordSuffix);
-  return !record || stem + record->fileExtension == path ? stem : path;
+  if (!Exists(path + kRecordSuffix) && Exists(stem + kRecordSuffix)) {
+    auto record = Cache::LoadFileMeta(stem + kRecordSuffix);
+    // "logo.png" may be a cache path of its own, beside a "logo" that is stored as "logo.jpg".
+    if (!record || stem + record->fileExtension == path) return {stem, std::move(record)};
+  }
+  return {path, Cache::LoadFileMeta(path + kRecordSuffix)};
 }
 
 void Delete(const std::string& path) {
@@ -64,7 +79,10 @@ std::vector<std::string> FilesBelow(std::string_view folder) {
   std::error_code error;
   for (fs::recursive_directory_iterator entry(Global(folder), error), end; !error && entry != end;
        entry.increment(error)) {
-    files.push_back(folder / entry->path().lexically_relative(Global(folder)));
+    std::error_code vanished;
+    if (entry->is_regular_file(vanished)) {
+      files.push_back(folder / entry->path().lexically_relative(Global(folder)));
+    }
   }
   return files;
 }
@@ -78,27 +96,26 @@ void AssetMetadata::ListFields(FieldList& fields) {
 }
 
 bool Cache::ContainsFile(const std::string& relativePath) {
-  return Exists(CachePathOf(relativePath) + kRecordSuffix) && Exists(GetDataFilePath(relativePath));
+  const Resolved file = Resolve(relativePath);
+  return Exists(file.cachePath + kRecordSuffix) && Exists(file.DataPath(relativePath));
 }
 
 bool Cache::IsCachedVersionUpToDate(const std::string& relativePath, uint32_t requiredVersion) {
-  if (!ContainsFile(relativePath)) return false;
-  const auto record = LoadFileMeta(CachePathOf(relativePath) + kRecordSuffix);
-  if (!record) {
+  const Resolved file = Resolve(relativePath);
+  if (!Exists(file.cachePath + kRecordSuffix) || !Exists(file.DataPath(relativePath))) return false;
+  if (!file.record) {
     Log::WarningFormat("Checking version of file {0}, but it does not exist!", relativePath);
-  } else if (record->fileVersion > requiredVersion) {
+  } else if (file.record->fileVersion > requiredVersion) {
     Log::WarningFormat(
         "Cached resource '{0}' version is higher than required. It can cause unexpected error in "
         "future updates.",
         relativePath);
   }
-  return record && record->fileVersion >= requiredVersion;
+  return file.record && file.record->fileVersion >= requiredVersion;
 }
 
 std::string Cache::GetDataFilePath(const std::string& relativePath) {
-  const std::string cachePath = CachePathOf(relativePath);
-  const auto record = LoadFileMeta(cachePath + kRecordSuffix);
-  return record ? cachePath + record->fileExtension : relativePath;
+  return Resolve(relativePath).DataPath(relativePath);
 }
 
 std::optional<std::string> Cache::GetCachedFilePathForUrl(std::string_view url, uint32_t version,
@@ -135,8 +152,15 @@ std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& fileMetaPath
                                                  TargetDirectory targetDirectory) try {
   if (!Exists(fileMetaPath, targetDirectory)) return std::nullopt;
   const std::string text = FileUtility::ReadTextFile(fileMetaPath, targetDirectory).value_or("");
-  const auto record = Json::DeserializeFromPropertyTree<AssetMetadata>(
-      *Serialization::Json::JsonParser::ParseCompleteJson(text));
+  // One whole object, and nothing after it.
+  const size_t start = text.find_first_not_of(kSpace);
+  if (start == text.npos || text[start] != '{') return std::nullopt;
+  size_t end = 0;
+  const auto tree = Serialization::Json::JsonParser::ParseJsonToPropertyTree(text, 0, end);
+  if (end == text.size() || text.find_first_not_of(kSpace, end + 1) != text.npos) {
+    return std::nullopt;
+  }
+  const auto record = Json::DeserializeFromPropertyTree<AssetMetadata>(*tree);
   if (CachePaths::KnownExtensionOf(record->fileExtension) != record->fileExtension)
     return std::nullopt;
   return *record;
@@ -180,9 +204,9 @@ void Cache::DeleteDrafts() {
 }
 
 void Cache::DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectories) {
-  const std::string dataPath = GetDataFilePath(relativePath);
-  Delete(CachePathOf(relativePath) + kRecordSuffix);
-  Delete(dataPath);
+  const Resolved file = Resolve(relativePath);
+  Delete(file.cachePath + kRecordSuffix);
+  Delete(file.DataPath(relativePath));
   if (deleteEmptyParentDirectories) RemoveEmptyParentDirectories(relativePath);
 }
 
@@ -224,6 +248,26 @@ void Cache::MarkAccessed(const std::string& relativePath) {
       {std::chrono::system_clock::to_time_t(engine::Time::WallClock()), 0}, {0, UTIME_OMIT}};
   if (Exists(relativePath))
     utimensat(AT_FDCWD, Global(relativePath).c_str(), accessedAndModified, 0);
+}
+
+std::vector<std::string> Cache::DeleteUnrecordedFiles(std::string_view relativePathToSearch,
+                                                      bool deleteEmptyParentDirectories) {
+  const std::vector<std::string> files = FilesBelow(relativePathToSearch);
+  std::set<std::string> recorded;
+  for (const std::string& file : files) {
+    if (const auto record = file.ends_with(kRecordSuffix) ? LoadFileMeta(file) : std::nullopt) {
+      recorded.insert(file);
+      recorded.insert(file.substr(0, file.rfind(kRecordSuffix)) + record->fileExtension);
+    }
+  }
+  std::vector<std::string> deleted;
+  for (const std::string& file : files) {
+    if (recorded.contains(file)) continue;
+    Delete(file);
+    if (deleteEmptyParentDirectories) RemoveEmptyParentDirectories(file);
+    deleted.push_back(file);
+  }
+  return deleted;
 }
 
 std::vector<std::string> Cache::GetFilesInDirectory(std::string_view relativePathToSearch) {

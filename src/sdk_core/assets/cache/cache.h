@@ -74,6 +74,10 @@ class Cache {
 
   /// The data files of all records in a cache folder, at any depth.
   static std::vector<std::string> GetFilesInDirectory(std::string_view relativePathToSearch);
+  /// Deletes the files in a cache folder, at any depth, that no readable record names: damaged
+  /// records, and data files whose record is missing or damaged. Gives their paths.
+  static std::vector<std::string> DeleteUnrecordedFiles(std::string_view relativePathToSearch,
+                                                        bool deleteEmptyParentDirectories);
 };
 
 }  // namespace Halvex::Assets

@@ -27,6 +27,12 @@ std::string SafeName(std::string_view name) {
   return isSafe ? std::string(name) : CryptographyUtility::MD5(name);
 }
 
+// Whether the relative path stays below the folder that it starts from, whatever the folders on
+// the way are.
+bool StaysBelow(std::string_view path) {
+  return path.find('\0') == path.npos && std::ranges::count(Split(path, '/'), "..") == 0;
+}
+
 }  // namespace
 
 std::string ForResource(std::string_view relativePath) {
@@ -55,10 +61,6 @@ int32_t UrlHash(std::string_view url) {
     hashes[i % 2] = (hashes[i % 2] * kStep) ^ units[i];
   }
   return static_cast<int32_t>(hashes[0] + hashes[1] * kMix);
-}
-
-bool StaysBelow(std::string_view path) {
-  return path.find('\0') == path.npos && std::ranges::count(Split(path, '/'), "..") == 0;
 }
 
 bool IsInCache(std::string_view path) {

@@ -20,8 +20,6 @@ std::string ForUrl(std::string_view url);
 /// The same on every run and device.
 int32_t UrlHash(std::string_view url);
 
-/// Whether the relative path stays below the folder that it starts from.
-bool StaysBelow(std::string_view path);
 /// Whether the path names something inside one of the two folders.
 bool IsInCache(std::string_view path);
 

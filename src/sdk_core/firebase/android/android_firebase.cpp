@@ -1,7 +1,5 @@
 #include "sdk_core/firebase/android/android_firebase.h"
 
-#include <array>
-
 #include "engine/storage/prefs.h"
 #include "platform/java/java_members.h"
 #include "sdk_core/firebase/android/consent_check.h"
@@ -12,16 +10,33 @@ namespace {
 
 using platform::JavaObject;
 
-JavaObject ToBundle(const platform::EventParameters& parameters) {
-  // In the order of EventValue's alternatives.
-  static constexpr std::array kSetters{"putString", "putBoolean", "putInt",   "putLong",
-                                       "putFloat",  "putDouble",  "putString"};
-  static_assert(kSetters.size() == std::variant_size_v<platform::EventValue>);
+// The bundle's setter for each kind of value that it takes.
+template <class T>
+constexpr const char* kSetter = nullptr;
+template <>
+constexpr const char* kSetter<std::monostate> = "putString";
+template <>
+constexpr const char* kSetter<bool> = "putBoolean";
+template <>
+constexpr const char* kSetter<std::int32_t> = "putInt";
+template <>
+constexpr const char* kSetter<std::int64_t> = "putLong";
+template <>
+constexpr const char* kSetter<float> = "putFloat";
+template <>
+constexpr const char* kSetter<double> = "putDouble";
+template <>
+constexpr const char* kSetter<std::string> = "putString";
 
+// Values of any other kind are left out.
+JavaObject ToBundle(const AnalyticsParameters& parameters) {
   const JavaObject bundle = platform::JavaClass("android.os.Bundle").New();
   for (const auto& [key, value] : parameters) {
-    const auto javaValue = std::visit([](const auto& v) { return platform::JavaValue(v); }, value);
-    bundle.Call(kSetters[value.index()], key, javaValue);
+    std::visit(
+        [&]<class T>(const T& v) {
+          if constexpr (kSetter<T> != nullptr) bundle.Call(kSetter<T>, key, platform::JavaValue(v));
+        },
+        value);
   }
   return bundle;
 }
@@ -73,7 +88,7 @@ void AndroidFirebase::LogEvent(const std::string& eventName) {
 }
 
 void AndroidFirebase::LogEvent(const std::string& eventName,
-                               const platform::EventParameters& parameters) {
+                               const AnalyticsParameters& parameters) {
   javaClass_.CallStatic("logEvent", eventName, ToBundle(parameters));
 }
 

@@ -12,7 +12,7 @@ class AndroidFirebase : public IFirebase {
   static constexpr char FirebaseAnalyticsJavaClass[] = "com.tenvora.sdk.firebase.core.Analytics";
 
   void LogEvent(const std::string& eventName) override;
-  void LogEvent(const std::string& eventName, const platform::EventParameters& parameters) override;
+  void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) override;
   void LogEventOnce(const std::string& eventName) override;
   void SetConsent(bool hasConsent) override;
   void SetUserId(const std::string& userID) override;

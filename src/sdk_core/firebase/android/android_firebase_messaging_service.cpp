@@ -90,32 +90,35 @@ void AndroidFirebaseMessagingService::OnTokenFetchFailed() {
 }
 
 void AndroidFirebaseMessagingService::OnMessageReceived(const std::string& messageJson) {
-  lastMessageData_.clear();
+  StringMap& lastMessageData = *lastMessageData_;
+  lastMessageData.clear();
   const auto data = DataOf(messageJson);
   if (!data) return;
   for (const auto& [key, value] : *data) {
     const std::string text = TextOf(value);
     Log::InfoFormat("Notification data {0} = {1}", key, text);
-    if (key.starts_with(kOwnDataPrefix)) lastMessageData_[key] = text;
+    if (key.starts_with(kOwnDataPrefix)) lastMessageData[key] = text;
   }
-  messageReceived_.Raise(lastMessageData_);
+  messageReceived_.Raise(lastMessageData);
 }
 
 void AndroidFirebaseMessagingService::ProcessIntentExtras() {
   Log::InfoFormat("{0}::ProcessIntentExtras", kClass);
-  lastMessageData_.clear();
+  lastMessageData_->clear();
   const StringMap extras = ReadIntentExtras();
   const auto messageId = extras.find(IntentExtrasMessageID);
   if (messageId == extras.end()) return;
 
   Log::Info("Intent extras contain message, storing data");
+  auto data = std::make_shared<StringMap>();
   for (const auto& entry : extras) {
-    if (entry.first.starts_with(kOwnDataPrefix)) lastMessageData_.insert(entry);
+    if (entry.first.starts_with(kOwnDataPrefix)) data->insert(entry);
   }
+  lastMessageData_ = data;
   // Noted before it is announced, so that a subscriber may fetch again.
   if (!processedNotifications_.insert(messageId->second).second) return;
   Log::Info("Intent extras contain new message, sending event");
-  messageReceived_.Raise(lastMessageData_);
+  messageReceived_.Raise(*data);
 }
 
 }  // namespace Halvex::Firebase::Android

@@ -14,7 +14,7 @@ class AndroidFirebaseMessagingService : public CoreService, public IFirebaseMess
   engine::Event<const StringMap&>& MessageReceived() override { return messageReceived_; }
   engine::Event<const std::string&>& TokenReceived() override { return tokenReceived_; }
 
-  const StringMap& LastMessageData() const override { return lastMessageData_; }
+  std::shared_ptr<const StringMap> LastMessageData() const override { return lastMessageData_; }
   void ClearMessages() override;
   const std::string& PushToken() const override { return pushToken_; }
   void FetchMessages() override { ProcessIntentExtras(); }
@@ -40,7 +40,7 @@ class AndroidFirebaseMessagingService : public CoreService, public IFirebaseMess
   std::string gameObjectName_;
   engine::Event<const StringMap&> messageReceived_;
   engine::Event<const std::string&> tokenReceived_;
-  StringMap lastMessageData_;
+  std::shared_ptr<StringMap> lastMessageData_ = std::make_shared<StringMap>();
   std::string pushToken_;
 };
 

@@ -30,14 +30,39 @@ bool HandleIoException(std::error_code error, std::string_view action, std::stri
   return false;
 }
 
+// Whether the path stays inside its root, when its own ".." are followed. The global root is the
+// whole file system, which no path leaves.
+bool StaysInsideRoot(std::string_view relativePath, TargetDirectory target) {
+  if (target == TargetDirectory::Global) return true;
+  if (relativePath.find('\0') != relativePath.npos) return false;
+  int depth = 0;
+  for (std::string_view name : Split(relativePath, '/')) {
+    if (name == "..") {
+      if (--depth < 0) return false;
+    } else if (!name.empty() && name != ".") {
+      ++depth;
+    }
+  }
+  return true;
+}
+
+std::string LeavesRootMessage(std::string_view relativePath) {
+  return Format("The path '{0}' leads out of its folder.", relativePath);
+}
+
 bool IsModifiable(TargetDirectory target) {
   if (target != TargetDirectory::StreamingAssets) return true;
   Log::Error("You can't modify Streaming Assets in runtime!");
   return false;
 }
 
+// Every file helper finds its file here. None, with an error, for a path that would leave its root.
 // The engine knows where the package keeps its files, on whichever platform.
-fs::path Locate(std::string_view relativePath, TargetDirectory target) {
+std::optional<fs::path> Locate(std::string_view relativePath, TargetDirectory target) {
+  if (!StaysInsideRoot(relativePath, target)) {
+    Log::Error(LeavesRootMessage(relativePath));
+    return std::nullopt;
+  }
   if (target != TargetDirectory::StreamingAssets) {
     return FileUtility::GetGlobalPathToFile(relativePath, target);
   }
@@ -62,6 +87,9 @@ bool IOException::IsDiskFull() const {
 
 std::string FileUtility::GetGlobalPathToFile(std::string_view relativePath,
                                              TargetDirectory targetDirectory) {
+  if (!StaysInsideRoot(relativePath, targetDirectory)) {
+    throw ArgumentException(LeavesRootMessage(relativePath), "relativePath");
+  }
   switch (targetDirectory) {
     case TargetDirectory::Global:
       return std::string(relativePath);
@@ -94,20 +122,22 @@ std::string FileUtility::GetFilePathInBaseApk(std::string_view path) {
 }
 
 bool FileUtility::FileExists(std::string_view relativePath, TargetDirectory target) {
+  const auto path = Locate(relativePath, target);
   std::error_code missing;
-  const auto size = fs::file_size(Locate(relativePath, target), missing);
-  return !missing && (size > 0 || target != TargetDirectory::StreamingAssets);
+  const auto size = path ? fs::file_size(*path, missing) : 0;
+  return path && !missing && (size > 0 || target != TargetDirectory::StreamingAssets);
 }
 
 bool FileUtility::DirectoryExists(std::string_view relativePath, TargetDirectory target) {
+  const auto path = Locate(relativePath, target);
   std::error_code missing;
-  return fs::is_directory(Locate(relativePath, target), missing);
+  return path && fs::is_directory(*path, missing);
 }
 
 std::optional<std::string> FileUtility::ReadBinaryFile(std::string_view relativePath,
                                                        TargetDirectory target) {
   if (!FileExists(relativePath, target)) return std::nullopt;
-  auto bytes = engine::ReadFile(Locate(relativePath, target));
+  auto bytes = engine::ReadFile(*Locate(relativePath, target));
   if (!bytes) HandleIoException({errno, std::generic_category()}, "read", relativePath);
   return bytes;
 }
@@ -125,12 +155,18 @@ bool FileUtility::WriteBinaryFile(std::string_view relativePath, std::string_vie
     Log::Error("You can't write to Streaming assets in runtime!");
     return false;
   }
-  const fs::path path = Locate(relativePath, target);
-  if (!path.has_relative_path()) {
-    Log::Error("Can't get parent directory of target path " + path.string());
+  const auto path = Locate(relativePath, target);
+  if (!path) return false;
+  if (!path->has_relative_path()) {
+    Log::Error("Can't get parent directory of target path " + path->string());
     return false;
   }
-  return HandleIoException(engine::WriteFileAtomically(path, data), "write", relativePath);
+  // A folder is never replaced by a file.
+  std::error_code missing;
+  const std::error_code error = fs::is_directory(*path, missing)
+                                    ? std::make_error_code(std::errc::is_a_directory)
+                                    : engine::WriteFileAtomically(*path, data);
+  return HandleIoException(error, "write", relativePath);
 }
 
 bool FileUtility::WriteTextFile(std::string_view relativePath, std::string_view text,
@@ -157,23 +193,26 @@ void FileUtility::WriteTextFileAsync(std::string relativePath, std::string text,
 }
 
 bool FileUtility::CreateDirectory(std::string_view relativePath, TargetDirectory target) {
-  if (!IsModifiable(target)) return false;
+  const auto path = IsModifiable(target) ? Locate(relativePath, target) : std::nullopt;
+  if (!path) return false;
   std::error_code error;
-  fs::create_directories(Locate(relativePath, target), error);
+  fs::create_directories(*path, error);
   return HandleIoException(error, "create", relativePath);
 }
 
 bool FileUtility::DeleteFile(std::string_view relativePath, TargetDirectory target) {
-  if (!IsModifiable(target)) return false;
+  const auto path = IsModifiable(target) ? Locate(relativePath, target) : std::nullopt;
+  if (!path) return false;
   std::error_code error;
-  if (FileExists(relativePath, target)) fs::remove(Locate(relativePath, target), error);
+  if (FileExists(relativePath, target)) fs::remove(*path, error);
   return HandleIoException(error, "delete", relativePath);
 }
 
 bool FileUtility::DeleteDirectory(std::string_view relativePath, TargetDirectory target) {
-  if (!IsModifiable(target)) return false;
+  const auto path = IsModifiable(target) ? Locate(relativePath, target) : std::nullopt;
+  if (!path) return false;
   std::error_code error;
-  if (DirectoryExists(relativePath, target)) fs::remove_all(Locate(relativePath, target), error);
+  if (DirectoryExists(relativePath, target)) fs::remove_all(*path, error);
   return HandleIoException(error, "delete", relativePath);
 }
 
@@ -190,10 +229,11 @@ bool FileUtility::MoveFile(std::string_view oldRelativePath, std::string_view ne
 bool FileUtility::ReplaceFile(std::string_view oldRelativePath, std::string_view newRelativePath,
                               TargetDirectory target) {
   if (!IsModifiable(target) || !FileExists(oldRelativePath, target)) return false;
-  const fs::path destination = Locate(newRelativePath, target);
+  const auto destination = Locate(newRelativePath, target);
+  if (!destination) return false;
   std::error_code error;
-  if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), error);
-  if (!error) fs::rename(Locate(oldRelativePath, target), destination, error);
+  if (destination->has_parent_path()) fs::create_directories(destination->parent_path(), error);
+  if (!error) fs::rename(*Locate(oldRelativePath, target), *destination, error);
   return HandleIoException(error, "move", oldRelativePath);
 }
 

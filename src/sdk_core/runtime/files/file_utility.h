@@ -29,7 +29,8 @@ class IOException : public std::system_error {
 
 /// The SDK's only way to the file system. Everyday failures (no permission, no such file, a busy
 /// file, a full disk) are logged and answered with none or false; any other throws IOException.
-/// Any thread.
+/// A relative path never leads out of its root: one whose ".." would climb above it names nothing,
+/// and is refused with an error. Any thread.
 class FileUtility {
  public:
   static constexpr std::string_view FileProtocol = "file://";
@@ -38,7 +39,8 @@ class FileUtility {
   /// Told on a worker thread whether the file was written.
   using WriteCallback = std::function<void(bool written)>;
 
-  /// Throws ArgumentOutOfRangeException for an unknown root.
+  /// Throws ArgumentOutOfRangeException for an unknown root, and ArgumentException for a path that
+  /// leads out of its root.
   static std::string GetGlobalPathToFile(std::string_view relativePath,
                                          TargetDirectory targetDirectory);
   /// The same path inside "base.apk" instead of whichever package it names.
@@ -54,7 +56,8 @@ class FileUtility {
   static std::optional<std::string> ReadTextFile(std::string_view relativePath,
                                                  TargetDirectory target);
 
-  /// Makes the folder when missing. A write that fails leaves the old file whole.
+  /// Makes the folder when missing. A write that fails leaves the old file whole; a folder in the
+  /// way is a failure.
   static bool WriteBinaryFile(std::string_view relativePath, std::string_view data,
                               TargetDirectory target);
   static bool WriteTextFile(std::string_view relativePath, std::string_view text,
