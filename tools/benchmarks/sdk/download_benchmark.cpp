@@ -4,8 +4,10 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/task.h"
 #include "engine/storage/paths.h"
@@ -60,7 +62,21 @@ void WithCurl(const std::string& url, const fs::path& file) {
   benchmark::DoNotOptimize(std::system(command.c_str()));
 }
 
-// The two take turns, so that a busy machine slows both alike.
+// What the disk alone asks of a download that must be on it before it counts: the same bytes
+// written from memory and synced. `curl` doesn't sync, so it can be quicker than this.
+void WithSyncedWrite(size_t bytes, const fs::path& file) {
+  const std::string block(1 << 20, 'x');
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (size_t left = bytes; left > 0;) {
+    const auto written = ::write(descriptor, block.data(), std::min(left, block.size()));
+    if (written <= 0) break;
+    left -= static_cast<size_t>(written);
+  }
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// The three take turns, so that a busy machine slows both alike.
 void Download(benchmark::State& state) {
   const size_t bytes = state.range();
   const Server server(bytes);
@@ -76,14 +92,18 @@ void Download(benchmark::State& state) {
   };
 
   const double peakBefore = PeakMegabytes();
-  double ours = 0, curl = 0;
+  double ours = 0, curl = 0, synced = 0;
   for (auto _ : state) {
     ours += milliseconds(WithRequest);
     curl += milliseconds(WithCurl);
+    synced += milliseconds(
+        [bytes](const std::string&, const fs::path& to) { WithSyncedWrite(bytes, to); });
   }
   state.counters["ours_ms"] = ours / state.iterations();
   state.counters["curl_ms"] = curl / state.iterations();
+  state.counters["synced_write_ms"] = synced / state.iterations();
   state.counters["ratio"] = ours / curl;
+  state.counters["synced_write_ratio"] = synced / curl;
   state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
 }
 
