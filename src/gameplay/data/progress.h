@@ -17,6 +17,10 @@ class Progress {
   static void SetChallengeLevel(int index);
   /// The store counts all five as won. No level has that index, so ChallengeLevel reads 0.
   static bool IsChallengeGroupWon();
+  /// How many groups, from the first, have been won at least once. Unlike the group index, this
+  /// doesn't start again at 0 once the last group is won.
+  static int ChallengeGroupsWon();
+  static void RecordChallengeGroupWon(int group);
 
   static int SpoolSkin();
   /// One index serves both modes, so it is checked against the list at hand.
