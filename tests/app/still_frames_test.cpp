@@ -47,7 +47,7 @@ class StillFramesTest : public harness::GameTest {
 };
 
 TEST_F(StillFramesTest, ALevelAtRestIsDrawnNoMoreAndAllItsMotionsAre) {
-  StartClassic(44);
+  StartClassic(42);
   Wait(1);
   Check();
   Wait(1);

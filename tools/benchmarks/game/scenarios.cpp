@@ -34,8 +34,8 @@ constexpr double kSlowLimit = 33;
 constexpr double kOpeningLimit = 100;
 constexpr double kUndrawnLimit = 0.2;
 constexpr double kRestingLimit = 15;
-/// Counted from 0: a level that shows no hand.
-constexpr int kRestingLevel = 43;
+/// Counted from 0: a level that shows neither a hand nor the flying offer.
+constexpr int kRestingLevel = 42;
 
 void Hush() { Debug::SetPrintLevel(LogLevel::Exception); }
 
