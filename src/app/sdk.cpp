@@ -1,6 +1,5 @@
 #include "app/sdk.h"
 
-#include "engine/storage/json_asset.h"
 #include "monetisation/crosspromo/register_types.h"
 #include "monetisation/facade/register_types.h"
 #include "sdk_core/assets/assets.h"
@@ -46,9 +45,6 @@ void StartCore() try {
 }  // namespace
 
 void LoadSdk() {
-  // The SDK's own parser is lenient, and wouldn't say where a damaged file goes wrong.
-  engine::JsonAsset::Load("Core/config.json");
-
   Halvex::RegisterTypes();
   Halvex::Assets::RegisterTypes();
   Halvex::Metadata::RegisterTypes();

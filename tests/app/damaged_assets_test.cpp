@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/asset_error.h"
 #include "engine/storage/files.h"
 #include "harness/game_test.h"
@@ -26,7 +28,7 @@ class DamagedAssetsTest : public harness::GameTest {
     const auto progress = ReadFile(dataDir.Path() / "prefs.json");
     ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
     EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
-                                          HasSubstr(fs::path(name).stem()), HasSubstr(fault))))
+                                          testing::StartsWith(name + ": "), HasSubstr(fault))))
         << name;
     Quit();
     EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
@@ -65,6 +67,42 @@ TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
   }
 }
 
+TEST_F(DamagedAssetsTest, AnSdkConfigurationOfTheWrongShapeIsRefused) {
+  using nlohmann::ordered_json;
+  const std::string file = "Core/config.json";
+  const ordered_json shipped = ordered_json::parse(*ReadFile(assets.Path() / file));
+  const std::pair<std::function<void(ordered_json&)>, const char*> cases[] = {
+      {[](ordered_json& config) { config = ordered_json::array({1}); }, "expected an object"},
+      {[](ordered_json& config) { config["consent"] = 5; }, "consent: expected an object"},
+      {[](ordered_json& config) { config["servicesFacade"] = "on"; },
+       "servicesFacade: expected an object"},
+      {[](ordered_json& config) { config.erase("consent"); }, "\"consent\" is missing"},
+      {[](ordered_json& config) { config["consent"].erase("consentTypeViewConfigurations"); },
+       "privacy-policy consent"},
+      {[](ordered_json& config) {
+         for (auto& row : config["consent"]["consentTypeViewConfigurations"]) {
+           row["askForConsentAutomatically"] = false;
+         }
+       },
+       "privacy-policy consent"},
+      {[](ordered_json& config) {
+         config["consent"]["consentTypeViewConfigurations"][0]["consentViewTypeName"] = "";
+       },
+       "privacy-policy consent"},
+  };
+  for (const auto& [damage, fault] : cases) {
+    ordered_json config = shipped;
+    damage(config);
+    ExpectRefused(file, config.dump(2), fault);
+  }
+
+  // The view that asks for the analytics consent asks for the privacy policy with it.
+  ordered_json config = shipped;
+  config["consent"]["consentTypeViewConfigurations"][0]["askForConsentAutomatically"] = false;
+  ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, config.dump(2)));
+  EXPECT_NO_THROW(Launch());
+}
+
 TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
   // The last file of each kind in each folder stands for its neighbours.
   std::map<fs::path, fs::path> samples;
@@ -76,6 +114,32 @@ TEST_F(DamagedAssetsTest, AFileOfAnyKindThatIsCutShortStopsTheLaunch) {
   }
   for (const auto& [kind, name] : samples) {
     if (!name.empty()) ExpectRefused(name, ReadFile(assets.Path() / name)->substr(0, 20), "");
+  }
+}
+
+TEST_F(DamagedAssetsTest, ASoundThatIsCutShortOrChangedStopsTheLaunch) {
+  // A decoder would play the first half of each, and the rest of the changed one.
+  for (const char* name : {"audio/music.ogg", "audio/sewing_loop.ogg"}) {
+    const std::string sound = *ReadFile(assets.Path() / name);
+    ExpectRefused(name, sound.substr(0, sound.size() / 2), "not a whole Ogg file");
+    std::string changed = sound;
+    changed[changed.size() / 2] ^= 0x10;
+    ExpectRefused(name, changed, "is damaged");
+  }
+}
+
+TEST_F(DamagedAssetsTest, AShaderThatCouldNotBeBuiltStopsTheLaunchNamingTheFileAtFault) {
+  // Cut at a line end, the include is whole text, but the four shaders that use it lose a stage.
+  const std::string screen = *ReadFile(assets.Path() / "shaders/include/screen.glsl");
+  ExpectRefused("shaders/include/screen.glsl", screen.substr(0, screen.size() / 2),
+                "vertex stage has no main()");
+  const struct {
+    const char *file, *from, *to, *fault;
+  } cases[] = {{"shaders/copy.glsl", "void main()", "void copy()", "fragment stage has no main()"},
+               {"shaders/ui.glsl", "#endif", "", "#if and #endif"}};
+  for (const auto& [file, from, to, fault] : cases) {
+    std::string text = *ReadFile(assets.Path() / file);
+    ExpectRefused(file, text.replace(text.find(from), std::strlen(from), to), fault);
   }
 }
 

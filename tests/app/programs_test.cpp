@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/materials/bitmap.h"
 #include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 #include "support/process.h"
 
 namespace {
@@ -64,6 +66,28 @@ TEST_F(ProgramsTest, AMachineThatCannotShowTheGameIsToldWhy) {
     Process game("skeinora", {"--data-dir", folder.Path() / "data"}, "", environment);
     EXPECT_GT(game.Wait(), 0) << reason;
     EXPECT_THAT(game.ErrorLines(), ElementsAre(HasSubstr(reason)));
+  }
+}
+
+TEST_F(ProgramsTest, AShaderThatDoesNotCompileStopsTheWindowNamingTheFileAtFault) {
+  const std::filesystem::path assets = folder.Path() / "assets";
+  std::filesystem::copy(std::filesystem::canonical(engine::Paths::DefaultAssets()), assets,
+                        std::filesystem::copy_options::recursive);
+  // Line 5 of the include follows an include of its own, and line 8 of the room two.
+  const std::pair<std::string, int> cases[] = {{"shaders/include/mesh.glsl", 5},
+                                               {"shaders/room.glsl", 8}};
+  for (const auto& [name, line] : cases) {
+    const std::string original = *engine::ReadFile(assets / name);
+    std::string text = original;
+    std::size_t end = 0;
+    for (int i = 0; i < line; ++i) end = text.find('\n', end) + 1;
+    text.insert(text.rfind(';', end), " oops");
+    ASSERT_FALSE(engine::WriteFileAtomically(assets / name, text));
+    Process game("skeinora", {"--assets", assets, "--data-dir", folder.Path() / "data"});
+    EXPECT_EQ(game.Wait(), 2) << name;
+    EXPECT_THAT(game.ErrorLines().back(),
+                testing::StartsWith(fmt::format("skeinora: {}: line {}: ", name, line)));
+    ASSERT_FALSE(engine::WriteFileAtomically(assets / name, original));
   }
 }
 

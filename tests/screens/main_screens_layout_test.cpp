@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/ui/inspection.h"
+#include "game_services/audio/audio_manager.h"
 #include "game_services/localisation/localization_manager.h"
 #include "gameplay/data/data_holder.h"
 #include "screens/hud/gameplay_panel.h"
@@ -53,6 +54,41 @@ TEST_F(MainScreensLayoutTest, TheScreensOverALevelFit) {
   Showing<GameplayPanel>().EnablePanel(GameplayPanel::SubPanelType::miniGamePanel);
   Settle();
   CheckEveryLanguageAndShape();
+}
+
+TEST_F(MainScreensLayoutTest, ADialogFoldsTheSettingsAwayAndDimsThem) {
+  StartAtHome({{PlayerPrebs_currentLevel, 43}});
+  const SettingController& settings = *AudioManager::Instance().setting;
+  const std::pair<const char*, const char*> dialogs[] = {
+      {"languagePanelLoadBtn", "closeBtn"},
+      {"collection_btn", "close_btn"},
+      {"challenege_btn", "close_btn"},
+  };
+  for (const auto& [opener, close] : dialogs) {
+    SCOPED_TRACE(opener);
+    Press("Setting_btn");
+    ASSERT_TRUE(settings.IsPanelShown());
+    Press(opener);
+    Settle();
+    EXPECT_FALSE(settings.IsPanelShown());
+    // The dimmer lies over the layer of the settings and the wallet: only the dialog's own close
+    // button is left.
+    EXPECT_THAT(ButtonsOf("defaultPanel"), testing::IsEmpty());
+    EXPECT_THAT(Look().buttons,
+                testing::Contains(testing::Field(&driver::ButtonView::name, close)));
+    Press(close);
+    Settle();
+    EXPECT_THAT(ButtonsOf("defaultPanel"), testing::ElementsAre("Setting_btn"));
+  }
+}
+
+TEST_F(MainScreensLayoutTest, TheLevelsNameStepsAsideForTheSettings) {
+  StartClassic(12);
+  EXPECT_TRUE(Look().HasText("Level 12"));
+  Press("Setting_btn");
+  EXPECT_FALSE(Look().HasText("Level 12"));
+  Press("Setting_btn");
+  EXPECT_TRUE(Look().HasText("Level 12"));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 #include "game_services/currency/currency_handler.h"
 #include "gameplay/data/progress.h"
 #include "harness/game_test.h"
+#include "sdk_core/runtime/container/core.h"
 #include "soak/scale.h"
 #include "support/engine_test.h"
 #include "support/process.h"
@@ -70,6 +73,72 @@ TEST_P(KillTest, TheNextLaunchHasAllThatWasWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Range(0, kShards));
+
+class PatchKillTest : public harness::GameTest {
+ protected:
+  static constexpr char kPrivacy[] = "privacyPolicyUrl";
+  static constexpr char kTerms[] = "termsOfServiceUrl";
+
+  static std::string Patch(const char* key, const char* url) {
+    return json{{"core_applicationMetadata", {{key, url}}}}.dump();
+  }
+  static std::string Url(const char* key) {
+    return Halvex::Core::Config()
+        .GetProperty(std::string("core_applicationMetadata/") + key)
+        ->Value();
+  }
+  void LaunchWithPatch(const std::optional<std::string>& patch) {
+    options.device.remoteConfig.reset();
+    if (patch) options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", *patch}}};
+    Start();
+  }
+
+  const json shipped =
+      json::parse(*engine::ReadFile(engine::Paths::DefaultAssets() / "Core/config.json"))
+          .at("core_applicationMetadata");
+};
+
+TEST_F(PatchKillTest, AKillBetweenAPatchsTwoWritesLeavesTheEarlierPairWhole) {
+  LaunchWithPatch(Patch(kPrivacy, "http://127.0.0.1/a"));
+  Quit();
+
+  // The patch is written through a pipe that nobody reads. Its writer waits there until it is
+  // killed, after the counter-patch has reached the disk.
+  const std::vector<std::filesystem::path> stuck = {dataDir.Path() / "lastPatch.json.tmp",
+                                                    dataDir.Path() / "lastPatch.json.new.tmp"};
+  for (const auto& pipe : stuck) ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto counterPatchIsWritten = [&] {
+    for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) {
+      const std::string name = file.path().filename();
+      const bool isCounterPatch = name.starts_with("lastCounterPatch") && !name.ends_with(".tmp");
+      if (isCounterPatch &&
+          engine::ReadFile(file.path()).value_or("").find(kTerms) != std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  const auto device = dataDir.Path() / "device.json";
+  const json profile{{"remoteConfig", {{"CORE_CONFIG_DIFF", Patch(kTerms, "http://127.0.0.1/b")}}}};
+  ASSERT_FALSE(engine::WriteFileAtomically(device, profile.dump()));
+  support::Process game("skeinora-drive", {"--data-dir", dataDir.Path(), "--device", device},
+                        "enter\nwait 30\n");
+  ASSERT_TRUE(support::Eventually(counterPatchIsWritten));
+  game.Kill();
+  ASSERT_EQ(game.Wait(), -SIGKILL);
+  for (const auto& pipe : stuck) std::filesystem::remove(pipe);
+
+  LaunchWithPatch(std::nullopt);
+  EXPECT_EQ(Url(kPrivacy), "http://127.0.0.1/a");
+  EXPECT_EQ(Url(kTerms), shipped.at(kTerms));
+
+  // The next patch undoes the earlier one, and is undone in its turn.
+  LaunchWithPatch(Patch(kTerms, "http://127.0.0.1/c"));
+  EXPECT_EQ(Url(kPrivacy), shipped.at(kPrivacy));
+  EXPECT_EQ(Url(kTerms), "http://127.0.0.1/c");
+  LaunchWithPatch("{}");
+  EXPECT_EQ(Url(kPrivacy), shipped.at(kPrivacy));
+  EXPECT_EQ(Url(kTerms), shipped.at(kTerms));
+}
 
 }  // namespace
 }  // namespace soak

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "harness/game_test.h"
 #include "soak/scale.h"
+#include "solver/solver.h"
 
 namespace soak {
 namespace {
@@ -86,6 +87,15 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
     ASSERT_THAT(threads, testing::Each(testing::Pair(testing::_, 4)));
   }
 
+  /// A sorted level goes on by itself, to its sewing or, once sewn, to its result.
+  static bool IsSorted(const View& view) {
+    solver::Spools spools;
+    for (const driver::SpoolView& spool : view.spools) {
+      if (!spool.locked) spools.push_back(spool.slots);
+    }
+    return solver::IsSolved(spools);
+  }
+
   /// From wherever the touches have led, a sensible player wins a level.
   void ExpectAWayOn() {
     // Dialogs first, then what leads into a level.
@@ -109,7 +119,7 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
         session->Tap(view.Button(*button)->at);
       } else if (view.sewing) {
         player->SewAll();
-      } else if (!view.spools.empty()) {
+      } else if (!view.spools.empty() && !IsSorted(view)) {
         if (view.Button("Setting_btn") && view.Button("sfxBtn")) Press("Setting_btn");
         player->SolveLevel();
         if (view.state == "Classic_scene") player->SewAll();

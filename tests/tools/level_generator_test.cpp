@@ -1,5 +1,7 @@
 #include "content/data/stage_file.h"
 #include "engine/core/asset_error.h"
+#include "engine/core/random.h"
+#include "gameplay/sorting/spool_rules.h"
 #include "level_generator/level_files.h"
 #include "solver/level_spools.h"
 #include "support/engine_test.h"
@@ -18,6 +20,10 @@ class LevelGeneratorTest : public support::EngineTest {
  protected:
   static GeneratedFile Socks(std::vector<PlannedLevelData> plan) {
     return GenerateStageFile(JsonAsset::Load("stages/02_socks.json"), {std::move(plan)});
+  }
+
+  static bool StartsSolved(const Levels& level) {
+    return std::ranges::all_of(level._reelData, IsUniform, SlotsOf);
   }
 
   static std::map<ThreadType, int> CountThreads(const Levels& level) {
@@ -45,7 +51,32 @@ TEST_F(LevelGeneratorTest, WritesAStageThatTheGameLoads) {
   EXPECT_NE(spools, solver::SpoolsOf(stage._levels[3]));
 }
 
+TEST_F(LevelGeneratorTest, ALevelThatStartsSolvedIsDealtAgain) {
+  const PlannedLevelData twoColours{3, 1};
+  const auto firstDeal = [&] {
+    LevelGenerator generator;
+    generator.coloursInStage =
+        content::ReadPalette(JsonAsset::Load("stages/02_socks.json")["palette"]);
+    generator.levelPlaner = {{twoColours}};
+    generator.GenerateStage();
+    return generator.targetStage._levels.front();
+  };
+  uint64_t seed = 0;
+  do {
+    engine::Random::Seed(++seed);
+  } while (!StartsSolved(firstDeal()));
+
+  engine::Random::Seed(seed);
+  const GeneratedFile file = Socks({twoColours, {6, 2}, {7, 2}, {7, 2}, {8, 1}});
+  EXPECT_FALSE(StartsSolved(file.levels[0]));
+}
+
 TEST_F(LevelGeneratorTest, RefusesAPlanThatTheGameCouldNotPlay) {
+  EXPECT_THAT([] { Socks({{5, 2}, {2, 1}, {7, 2}, {7, 2}, {8, 1}}); },
+              ThrowsMessage<engine::AssetError>(
+                  HasSubstr("level 2: the level starts solved, in each of 100 deals")));
+  EXPECT_THAT([] { Socks({{5, 2}, {6, 2}, {4, 0}, {7, 2}, {8, 1}}); },
+              ThrowsMessage<engine::AssetError>(HasSubstr("level 3: no slot is free")));
   EXPECT_THAT([] { Socks({{9, 1}}); }, ThrowsMessage<std::out_of_range>(HasSubstr("fewer than 8")));
   EXPECT_THAT([] { Socks({{15, 9}}); }, ThrowsMessage<std::out_of_range>(HasSubstr("15 spools")));
   EXPECT_THROW(Socks(std::vector<PlannedLevelData>(5, {7, 2})), engine::AssetError);

@@ -16,8 +16,9 @@ struct GeneratedFile {
   std::vector<game::Levels> levels;
 };
 
-/// A stage file with the picture, cloth and palette of `model`, and levels dealt to the plan.
-/// Throws AssetError when the game would refuse it.
+/// A stage file with the picture, cloth and palette of `model`, and levels dealt to the plan. A
+/// level that the game would refuse is dealt again. Throws AssetError, naming the level, when no
+/// deal of it will do, and when the game would refuse the stage.
 GeneratedFile GenerateStageFile(const engine::JsonAsset& model, const LevelPlanner& plan);
 
 /// A file with only the member "levels", from which to take levels into a stage.

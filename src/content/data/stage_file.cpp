@@ -31,6 +31,21 @@ ReelData ReadSpool(const JsonAsset& spool, const ColorData& palette) {
   return data;
 }
 
+LevelDesign ReadDesign(const JsonAsset& level, int spoolCount) {
+  LevelDesign design{ReadLayoutName(level["layout"])};
+  if (GetSpoolCount(design.layout) < spoolCount) {
+    level["layout"].Fail(fmt::format("too few places for {} spools", spoolCount));
+  }
+  if (level.Has("tutorial")) {
+    for (const JsonAsset& step : level["tutorial"].Items()) {
+      design.tutorial.push_back(step.AsInt(0, spoolCount - 1));
+    }
+  }
+  return design;
+}
+
+}  // namespace
+
 std::vector<ReelData> ReadSpools(const JsonAsset& list, const ColorData& palette) {
   std::vector<ReelData> spools;
   std::map<ThreadType, int> threads;
@@ -47,21 +62,6 @@ std::vector<ReelData> ReadSpools(const JsonAsset& list, const ColorData& palette
   if (std::ranges::all_of(spools, IsUniform, SlotsOf)) list.Fail("the level starts solved");
   return spools;
 }
-
-LevelDesign ReadDesign(const JsonAsset& level, int spoolCount) {
-  LevelDesign design{ReadLayoutName(level["layout"])};
-  if (GetSpoolCount(design.layout) < spoolCount) {
-    level["layout"].Fail(fmt::format("too few places for {} spools", spoolCount));
-  }
-  if (level.Has("tutorial")) {
-    for (const JsonAsset& step : level["tutorial"].Items()) {
-      design.tutorial.push_back(step.AsInt(0, spoolCount - 1));
-    }
-  }
-  return design;
-}
-
-}  // namespace
 
 StageData ReadStage(const JsonAsset& file) {
   StageData stage{.stageColours = ReadPalette(file["palette"])};

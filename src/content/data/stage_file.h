@@ -9,6 +9,10 @@ namespace content {
 
 game::StageData ReadStage(const engine::JsonAsset& file);
 
+/// The "spools" of one of a stage's levels.
+std::vector<game::ReelData> ReadSpools(const engine::JsonAsset& list,
+                                       const game::ColorData& palette);
+
 /// An object of colour names and shades. The result has `none` in front.
 game::ColorData ReadPalette(const engine::JsonAsset& palette);
 

@@ -35,9 +35,9 @@ void AddLoadingScreen(GameObject& scene) {
 }
 
 void BuildNoInternetPanel(GameObject& root) {
-  GameObject& dialog = AddDialog(root, {440, 470}, "Offline_Title");
+  GameObject& dialog = AddDialog(root, {480, 470}, "Offline_Title");
   AddImage(dialog, "Cloud", Area::At(anchor::kTop, {0, -145}, {200, 160}), "ui/offline");
-  AddTranslatedLabel(dialog, "Offline_Body", Area::At(anchor::kTop, {0, -280}, {360, 96}));
+  AddTranslatedLabel(dialog, "Offline_Body", Area::At(anchor::kTop, {0, -280}, {400, 96}));
   root.Add<game::NoInternetPanel>().GotItBtn =
       AddTextButton(dialog, "GotItBtn", Area::At(anchor::kBottom, {0, 80}, {300, 76}), tone::kGreen,
                     "Offline_Retry")

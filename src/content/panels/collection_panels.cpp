@@ -23,13 +23,20 @@ constexpr float kDialogWidth = 488;
 constexpr float kTopBarHeight = 88;
 constexpr Vec2 kTabSize{212, 60};
 constexpr Vec2 kCellSize{134, 184};
+constexpr float kCaptionEnd = 8;
 
-/// Across the screen and out again, clear of the buttons at its top and bottom. Each place is a
-/// share of the screen, from its bottom left.
-constexpr Vec2 kFlightFromLeft[] = {{-0.12f, 0.3f}, {0.6f, 0.2f},   {1.1f, 0.38f}, {0.5f, 0.5f},
-                                    {0.5f, 0.5f},   {-0.1f, 0.62f}, {0.4f, 0.85f}, {1.12f, 0.72f}};
-constexpr Vec2 kFlightFromRight[] = {{1.12f, 0.74f}, {0.3f, 0.85f}, {-0.1f, 0.6f}, {0.5f, 0.55f},
-                                     {0.5f, 0.55f},  {1.1f, 0.5f},  {0.7f, 0.2f},  {-0.12f, 0.3f}};
+/// The flight keeps to the top bar, the one strip that no layout of spools reaches on any screen
+/// from 3:4 to 9:21, and leaves the bar's right end to the settings. Each point is a share of the
+/// screen's width and a depth in pixels below its top; the first path comes in from the left and
+/// flies off upwards, the second comes down from above and leaves to the left.
+struct FlightPoint {
+  float across;
+  float depth;
+};
+constexpr FlightPoint kFlightFromLeft[] = {{-0.18f, 72}, {0.0f, 62},  {0.14f, 82}, {0.3f, 70},
+                                           {0.3f, 70},   {0.46f, 58}, {0.58f, 74}, {0.62f, -70}};
+constexpr FlightPoint kFlightFromAbove[] = {{0.62f, -70}, {0.58f, 74}, {0.46f, 58}, {0.3f, 70},
+                                            {0.3f, 70},   {0.14f, 82}, {0.0f, 62},  {-0.18f, 72}};
 
 /// A cream tab, with a blue one over it as its highlight.
 Button& AddTab(GameObject& dialog, std::string name, float x, const std::string& key,
@@ -51,7 +58,7 @@ GameObject& AddFrame(GameObject& root, CollectionScreen& screen, float height) {
       AddTab(dialog, "theamLoad_btn", 110, "Collection_Backgrounds", screen.theam_Selected_obj);
   GameObject& well = AddWell(dialog, "Well", Area::Fill(28, 136, 28, 30));
   screen.close_btn = AddCloseButton(dialog, "close_btn");
-  // Opened from a level, the screen dims the wallet, so it brings a copy for the same spot.
+  // The screen dims the wallet, so it brings a copy for the same spot.
   AddWalletDisplay(root).Owner().Add<BalanceLabel>();
   return well;
 }
@@ -75,20 +82,24 @@ void BuildCell(GameObject& root) {
   cell.itemImage_theme =
       AddImage(card, "itemImage_theme", Area::At(anchor::kTop, {0, -69}, {104, 104}), "");
 
-  const Area caption = Area::At(anchor::kBottom, {0, 35}, {118, 48});
+  const Area caption = Area::At(anchor::kBottom, {0, 35}, {kCellSize.x - 8, 48});
   const Lozenge buy = AddLozenge(card, "buy_obj", caption, tone::kGreen, "", "coin");
   cell.buy_obj = buy.face;
   cell.price = Handle(buy.label);
-  cell.rv_obj = AddLozenge(card, "rv_obj", caption, tone::kOrange, "Common_Free").face;
+  const Lozenge free = AddLozenge(card, "rv_obj", caption, tone::kOrange, "Common_Free");
+  cell.rv_obj = free.face;
+  // A word alone, which may reach into the rounded ends.
+  RectTransform::Of(free.label.Owner()).SetArea(Area::Fill(kCaptionEnd, 9, kCaptionEnd, 13));
   cell.select_obj = AddLozenge(card, "select_obj", caption, tone::kBlue, "Collection_Equip").face;
   cell.selected_obj = AddInUseMark(card, caption);
   cell.default_obj = AddElement(card, "default_obj");
 }
 
-std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const Vec2> places) {
+std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const FlightPoint> places) {
   std::vector<Handle<GameObject>> points;
-  for (const Vec2 place : places) {
-    points.push_back(AddElement(root, "PathPoint", Area::At(place, {0, 0}, {0, 0})));
+  for (const FlightPoint place : places) {
+    const Area area = Area::At({place.across, 1}, {0, -place.depth}, {0, 0});
+    points.push_back(AddElement(root, "PathPoint", area));
   }
   return points;
 }
@@ -140,11 +151,11 @@ void BuildCollectionCarousel(GameObject& root) {
 void BuildFlyingSpoolPanel(GameObject& root) {
   auto& offer = root.Add<FlyingSpoolScript>();
   offer.path1 = AddPath(root, kFlightFromLeft);
-  offer.path2 = AddPath(root, kFlightFromRight);
+  offer.path2 = AddPath(root, kFlightFromAbove);
 
   GameObject& balloon = AddElement(root, "Flying_btn", Area::Centered({0, 0}, {104, 104}));
   offer.Flying_btn = balloon.Add<Button>();
-  AddRays(balloon, "Rays", Area::Fill(-24));
+  AddRays(balloon, "Rays", Area::Fill(-16));
   AddImage(balloon, "Bubble", Area::Fill(), "ui/winged_bubble").preserveAspect = false;
   offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(10), "");
 

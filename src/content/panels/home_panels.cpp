@@ -97,7 +97,7 @@ void BuildMetaRoomPanel(GameObject& root) {
 void BuildTapToContinue(GameObject& root) {
   GameObject& button = AddElement(root, "tapToContinue");
   root.Add<game::TapToContinue>().tapToContinue = button.Add<Button>();
-  GameObject& prompt = AddTag(button, "Prompt", Area::At(anchor::kBottom, {0, 96}, {360, 56}));
+  GameObject& prompt = AddTag(button, "Prompt", Area::At(anchor::kBottom, {0, 96}, {440, 56}));
   PopIn(prompt);
   AddTranslatedLabel(prompt, "Story_TapToContinue", Area::Fill(24, 8, 24, 12));
 }

@@ -76,8 +76,10 @@ MainUi AddMainUi(GameObject& parent) {
   GameObject& holder = AddElement(canvas, "Panel_holder");
   auto& loadPanel = holder.Add<game::LoadPanel>();
   loadPanel.underDefPanel = AddElement(holder, "underDefPanel");
-  loadPanel.popup_parent = AddElement(holder, "popup_parent");
+  // The wallet and the settings lie beneath the screens, so that a dialog dims them too. The
+  // screens beneath a dialog keep clear of them.
   GameObject& defaultPanel = AddElement(holder, "defaultPanel");
+  loadPanel.popup_parent = AddElement(holder, "popup_parent");
   loadPanel.top_popupParent = AddElement(holder, "top_popupParent");
   AddElement(canvas, "InGameNotificationParent");
 

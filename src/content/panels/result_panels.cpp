@@ -29,6 +29,23 @@ constexpr std::pair<const char*, Color> kPraise[] = {
 };
 
 constexpr float kTickStep = 68;
+/// From the edge of a panel to its stitches.
+constexpr float kSheetStitchInset = 16;
+
+/// While it shows, the element that it takes the place of is hidden.
+class Replaces : public Component {
+ public:
+  Handle<GameObject> replaced;
+
+ protected:
+  void OnEnable() override { Show(false); }
+  void OnDisable() override { Show(true); }
+
+ private:
+  void Show(bool shown) {
+    if (GameObject* element = replaced.Get()) element->SetActive(shown);
+  }
+};
 
 /// A button with the coins that it pays at its right end.
 Button& AddPayingButton(GameObject& sheet, std::string name, float y, const Tone& tone,
@@ -44,16 +61,22 @@ Button& AddPayingButton(GameObject& sheet, std::string name, float y, const Tone
   return pay.button;
 }
 
-/// An embroidery hoop with the stage's progress in it, or a rosette over it.
+/// An embroidery hoop with the stage's progress in it, or a rosette in its place.
 void AddStageMedal(GameObject& sheet, LevelCompletePanel& panel) {
+  // The rays are cut off at the stitched border.
+  GameObject& medal = AddElement(sheet, "Medal", Area::Fill(kSheetStitchInset));
+  RectTransform::Of(medal).clipsChildren = true;
   GameObject& hoop =
-      AddImage(sheet, "Hoop", Area::At(anchor::kBottomLeft, {104, 118}, {144, 152}), "ui/hoop")
+      AddImage(medal, "Hoop", Area::At(anchor::kBottomLeft, {88, 102}, {144, 152}), "ui/hoop")
           .Owner();
   panel.percent_text = AddLabel(hoop, "percent_text", Area::Centered({0, -2}, {92, 50}), {38});
-  panel.rays = AddRays(hoop, "rays", Area::Centered({0, 0}, {250, 250}));
-  Image& rosette =
-      AddImage(hoop, "awsome_image", Area::Centered({0, -16}, {150, 178}), "ui/rosette");
+  // On the middle of the rosette's disc, above its ribbons.
+  panel.rays = AddRays(medal, "rays", Area::At(anchor::kBottomLeft, {88, 108}, {250, 250}));
+  Image& rosette = AddImage(medal, "awsome_image",
+                            Area::At(anchor::kBottomLeft, {88, 91}, {140, 166}), "ui/rosette");
   panel.awsome_image = rosette.Owner();
+  // Its clasp would peek out above the rosette.
+  rosette.Owner().Add<Replaces>().replaced = hoop;
   panel.sprites.assign(std::size(kPraise), rosette.sprite);
 }
 

@@ -68,6 +68,7 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {
   // No wider than the ball, since six lie side by side.
   roll.woolTapSize = Vec3(2, 2.5f, 2) * kWoolBallRadius;
+  roll.heightOverBall = kSpoolSize.y / (kWoolBallCenter.y + kWoolBallRadius);
   // Above the ball, where the finger that holds it doesn't hide the figure.
   roll.percentObj = root.AddChild("percentObj", kWoolBallCenter + kUp * (kWoolBallRadius + 0.1f));
   Canvas::AddToWorld(*roll.percentObj, {100, 44}, kUnitsPerPixel);

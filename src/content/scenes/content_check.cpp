@@ -1,6 +1,10 @@
 #include "content/scenes/content_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "content/data/authored_data.h"
 #include "content/embroidery/xml.h"
@@ -8,10 +12,12 @@
 #include "content/panels/popups.h"
 #include "content/play/spool_template.h"
 #include "content/room/room_template.h"
+#include "content/scenes/content_check_shaders.h"
 #include "content/scenes/main_scene.h"
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "engine/core/asset_error.h"
+#include "engine/storage/json_asset.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/type/fonts.h"
@@ -37,6 +43,49 @@ void CheckPng(std::string_view bytes) {
   }
 }
 
+/// An Ogg page: a header of this size, a table of segment sizes, and the segments.
+constexpr std::size_t kOggHeaderSize = 27;
+constexpr std::size_t kOggChecksumAt = 22;
+constexpr unsigned char kOggLastPage = 0x04;
+
+/// The checksum of an Ogg page, which is taken with its own field as zeros.
+std::uint32_t OggChecksum(std::string_view page) {
+  constexpr std::uint32_t kPolynomial = 0x04c11db7;
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const bool isField = i >= kOggChecksumAt && i < kOggChecksumAt + 4;
+    sum ^= std::uint32_t{isField ? 0u : static_cast<unsigned char>(page[i])} << 24;
+    for (int bit = 0; bit < 8; ++bit) {
+      sum = (sum & 0x80000000u) ? (sum << 1) ^ kPolynomial : sum << 1;
+    }
+  }
+  return sum;
+}
+
+/// A decoder plays what it can of a damaged sound, and says nothing. But every page of an Ogg file
+/// carries a checksum, and the last one says that it is the last.
+void CheckOgg(std::string_view bytes) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+  const std::runtime_error cutShort("this is not a whole Ogg file");
+  bool ended = false;
+  for (std::size_t page = 0; page < bytes.size();) {
+    if (bytes.size() - page < kOggHeaderSize || bytes.substr(page, 4) != "OggS") throw cutShort;
+    const std::size_t segments = byte(page + kOggHeaderSize - 1);
+    std::size_t size = kOggHeaderSize + segments;
+    if (bytes.size() - page < size) throw cutShort;
+    for (std::size_t i = 0; i < segments; ++i) size += byte(page + kOggHeaderSize + i);
+    if (bytes.size() - page < size) throw cutShort;
+    std::uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i) stored = (stored << 8) | byte(page + kOggChecksumAt + i);
+    if (OggChecksum(bytes.substr(page, size)) != stored) {
+      throw std::runtime_error(fmt::format("the page at byte {} is damaged", page));
+    }
+    ended = (byte(page + 5) & kOggLastPage) != 0;
+    page += size;
+  }
+  if (!ended) throw cutShort;
+}
+
 /// Only a GL driver can find the finer faults, and reports them when it compiles the shader.
 void CheckShader(std::string_view text) {
   if (!text.ends_with('\n') || std::ranges::count(text, '{') != std::ranges::count(text, '}')) {
@@ -49,6 +98,7 @@ void CheckFilesThatLoadLate() {
   constexpr std::pair<std::string_view, void (*)(std::string_view)> kChecks[] = {
       {".svg", CheckSvg},
       {".png", CheckPng},
+      {".ogg", CheckOgg},
       {".glsl", CheckShader},
       {".plist", CheckPropertyList}};
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Paths::Assets())) {
@@ -62,6 +112,39 @@ void CheckFilesThatLoadLate() {
         throw AssetError(name, fault.what());
       }
     }
+  }
+}
+
+/// The SDK reads its configuration leniently: a section of another kind would read as defaults,
+/// and the game would wait for ever on services or a consent that never come.
+void CheckSdkConfiguration() {
+  constexpr int kPrivacyPolicy = 1;
+  const JsonAsset config = JsonAsset::Load("Core/config.json");
+  // Every section is an object, which Members requires.
+  for (const auto& [key, section] : config.Members()) section.Members();
+  const JsonAsset consent = config["consent"];
+  // A view is shown for all the types that name it, once one of its rows is asked automatically.
+  // A row's members may be left out, for their defaults: no type, no view, not asked.
+  const std::vector<JsonAsset> rows = consent.Has("consentTypeViewConfigurations")
+                                          ? consent["consentTypeViewConfigurations"].Items()
+                                          : std::vector<JsonAsset>();
+  const auto view = [](const JsonAsset& row) {
+    return row.Has("consentViewTypeName") ? row["consentViewTypeName"].AsString() : "";
+  };
+  std::set<std::string> privacyViews;
+  for (const JsonAsset& row : rows) {
+    if (row.Has("consentType") && (row["consentType"].AsInt() & kPrivacyPolicy)) {
+      privacyViews.insert(view(row));
+    }
+  }
+  privacyViews.erase("");
+  const auto asksForPrivacy = [&](const JsonAsset& row) {
+    return row.Has("askForConsentAutomatically") && row["askForConsentAutomatically"].AsBool() &&
+           privacyViews.contains(view(row));
+  };
+  if (std::ranges::none_of(rows, asksForPrivacy)) {
+    consent.Fail(
+        "nothing asks for the privacy-policy consent, and the game opens only once it is given");
   }
 }
 
@@ -84,10 +167,12 @@ void CheckContent() {
   Fonts::Load();
   Translations();
   CheckFilesThatLoadLate();
+  CheckShaderPrograms();
   TheAuthoredData();
   LoadRoomAssets();
   Sounds();
   StoreAddress();
+  CheckSdkConfiguration();
   CheckTemplates();
 }
 

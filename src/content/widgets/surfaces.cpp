@@ -2,6 +2,7 @@
 
 #include "content/widgets/labels.h"
 #include "content/widgets/motion.h"
+#include "game_services/audio/audio_manager.h"
 
 namespace content {
 
@@ -13,6 +14,15 @@ constexpr Color kDimming = Color::Rgb(0x2B1238, 0.68f);
 constexpr float kKnitStrength = 0.16f;
 constexpr float kRibbonHeight = 84;
 constexpr float kIconShadowDrop = 2;
+
+/// A dialog takes the place of the settings panel, which would otherwise stay out beneath it.
+class FoldsAwaySettings : public Component {
+ protected:
+  void OnEnable() override {
+    const game::AudioManager* audio = game::AudioManager::Existing();
+    if (audio && audio->setting) audio->setting->ClosePanel();
+  }
+};
 
 }  // namespace
 
@@ -78,7 +88,7 @@ PlainText& AddRibbon(GameObject& parent, const Area& area, const std::string& ti
 }
 
 GameObject& AddDialog(GameObject& parent, Vec2 size, const std::string& titleKey) {
-  AddDimmer(parent);
+  AddDimmer(parent).Owner().Add<FoldsAwaySettings>();
   GameObject& panel = AddPanel(parent, "Dialog", Area::Centered({0, 0}, size));
   PopIn(panel);
   AddRibbon(panel, Area::At(anchor::kTop, {0, -12}, {size.x - 50, kRibbonHeight}), titleKey);

@@ -22,6 +22,7 @@ T Narrowed(const json& number) {
                                            std::numeric_limits<T>::max()));
 }
 
+/// A member of a kind that is never stored is dropped alone: the rest of the progress still holds.
 std::optional<PrefValues> Read(const fs::path& file) {
   const json root = json::parse(ReadFile(file).value_or(""), nullptr, false);
   if (!root.is_object()) return std::nullopt;
@@ -34,7 +35,9 @@ std::optional<PrefValues> Read(const fs::path& file) {
     } else if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else {
-      return std::nullopt;
+      Debug::LogWarning(
+          fmt::format("{}: \"{}\" holds {}, which is not a stored kind; it is dropped",
+                      file.string(), key, value.type_name()));
     }
   }
   return values;
@@ -64,7 +67,16 @@ PrefsFile::~PrefsFile() {
 
 PrefValues PrefsFile::Load() {
   std::error_code ignored;
-  if (!fs::exists(file_, ignored)) return {};
+  if (!fs::exists(file_, ignored)) {
+    // Only something outside the game removes it; its spare copy still holds the progress.
+    if (!fs::exists(spare_, ignored)) return {};
+    std::optional<PrefValues> spare = Read(spare_);
+    Debug::LogWarning(fmt::format("{} is missing; {}", file_.string(),
+                                  spare ? "the last good copy is used" : "there is no good copy"));
+    if (!spare) return {};
+    Write(*spare);
+    return std::move(*spare);
+  }
   if (auto values = Read(file_)) return std::move(*values);
 
   writable_ = SetAside();

@@ -21,7 +21,8 @@ class PrefsFile {
   /// Finishes the last write.
   ~PrefsFile();
 
-  /// What is stored. A damaged file is set aside and the spare copy takes its place.
+  /// What is stored. A damaged file is set aside, and the spare copy takes its place, as it does
+  /// for a missing file. A member of a kind that is never stored is dropped alone.
   PrefValues Load();
 
   /// Returns at once. Values that are still waiting are superseded.

@@ -10,11 +10,14 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/placement.h"
 #include "engine/ui/type/fonts.h"
+#include "engine/ui/type/unicode.h"
 
 namespace engine {
 namespace {
 
 constexpr float kMinLegibleSize = 12;
+/// A text may shrink to fit its box, but no further than this.
+constexpr float kMinShrunkSize = 16;
 constexpr float kMinTouchSize = 44;
 constexpr float kTolerance = 0.5f;
 /// The points of a button that are tried in turn, in case something covers its middle.
@@ -50,8 +53,12 @@ void CheckText(const Text& text, const Placement& placement, std::vector<std::st
   };
   const TextLayout& layout = text.LayoutIn(placement.rect.Size());
   if (!layout.FitsIn(placement.rect.Size())) report("overflows its box");
-  if (layout.fontSize * SettledScale(text.Owner()) < kMinLegibleSize)
-    report("is too small to read");
+  const float size = layout.fontSize * SettledScale(text.Owner());
+  if (size < kMinLegibleSize) report("is too small to read");
+  if (layout.fontSize < text.fontSize && size < kMinShrunkSize - kTolerance) {
+    report(fmt::format("is shrunk to {:.0f} px", size));
+  }
+  if (SplitsAWord(ToUtf32(text.text), layout.lines)) report("breaks a line inside a word");
   if (!Fonts::HasGlyphs(text.text)) report("lacks a glyph");
 }
 

@@ -49,12 +49,20 @@ void SettingController::SetUpToggle(Button& button, buttonName type, const char*
   });
 }
 
+void SettingController::ClosePanel() {
+  if (Setting_panel->ActiveSelf()) ShowPanel(false);
+}
+
 void SettingController::TogglePanel() {
-  const bool open = !Setting_panel->ActiveSelf();
-  Setting_panel->SetActive(open);
-  Setting_on->SetActive(!open);
-  Setting_off->SetActive(open);
+  ShowPanel(!Setting_panel->ActiveSelf());
   PlayClick();
+}
+
+void SettingController::ShowPanel(bool shown) {
+  Setting_panel->SetActive(shown);
+  Setting_on->SetActive(!shown);
+  Setting_off->SetActive(shown);
+  onPanelShown.Raise(shown);
 }
 
 }  // namespace game

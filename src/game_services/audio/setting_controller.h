@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -47,7 +48,13 @@ class SettingController : public engine::Component {
   int musicStatus = kOn;
   int hapticStatus = kOn;
 
+  /// Raised with true when the panel folds out, and with false when it folds away.
+  engine::Event<bool> onPanelShown;
+
   void ChangeImage(buttonName type, int status);
+  bool IsPanelShown() const { return Setting_panel->ActiveSelf(); }
+  /// Folds the panel away, quietly, if it is out: a dialog that opens takes its place.
+  void ClosePanel();
 
  protected:
   void OnStart() override;
@@ -55,6 +62,7 @@ class SettingController : public engine::Component {
  private:
   void SetUpToggle(engine::Button& button, buttonName type, const char* key, int& status);
   void TogglePanel();
+  void ShowPanel(bool shown);
 };
 
 }  // namespace game

@@ -95,7 +95,8 @@ class IdleCurrency {
   /// Reads GetStringForSave's text, or a mantissa alone. Throws std::invalid_argument otherwise.
   void SetValueFromString(std::string_view text);
 
-  /// Stores the amount as a preference of the form "0.5-2".
+  /// Stores the amount as a preference of the form "0.5-2". One too large to read back is stored
+  /// as the largest that does.
   static void SetIdleCurrency(const std::string& key, IdleCurrency value);
   /// The stored pair as it stands, or `fallback` when it is missing, unreadable or absurd.
   static IdleCurrency GetIdleCurrency(const std::string& key, IdleCurrency fallback = {0.0, 0});

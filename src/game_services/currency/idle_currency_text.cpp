@@ -179,6 +179,10 @@ void IdleCurrency::SetValueFromString(std::string_view text) {
 }
 
 void IdleCurrency::SetIdleCurrency(const std::string& key, IdleCurrency value) {
+  // Sums near the limit carry past it: they stay just below it, where they still read back.
+  if (value.Exp > kLargestStoredExponent) value.Simplify();
+  if (value.Exp > kLargestStoredExponent)
+    value = {std::nextafter(1.0, 0.0), kLargestStoredExponent};
   engine::Prefs::SetString(key, fmt::format("{}-{}", value.Value, value.Exp));
 }
 

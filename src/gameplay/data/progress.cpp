@@ -43,9 +43,7 @@ void Progress::SetChallengeLevel(int index) {
   Prefs::SetInt(PLAYERPREFS_ChallengeLevelIndex, index);
 }
 
-bool Progress::IsChallengeGroupWon() {
-  return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex) == kLevelsPerStage;
-}
+int Progress::StoredChallengeLevel() { return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex); }
 
 int Progress::ChallengeGroupsWon() {
   // Progress stored before this count was kept still tells the groups below the current one.

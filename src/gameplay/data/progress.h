@@ -15,8 +15,8 @@ class Progress {
   /// The levels of the group that are won.
   static int ChallengeLevel();
   static void SetChallengeLevel(int index);
-  /// The store counts all five as won. No level has that index, so ChallengeLevel reads 0.
-  static bool IsChallengeGroupWon();
+  /// The levels won as the store holds them, which may be past the group's last or below 0.
+  static int StoredChallengeLevel();
   /// How many groups, from the first, have been won at least once. Unlike the group index, this
   /// doesn't start again at 0 once the last group is won.
   static int ChallengeGroupsWon();

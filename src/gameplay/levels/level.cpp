@@ -21,6 +21,57 @@ const Template& NextVariant(ReelPosType type) {
   return family.reelPosPrefab.at(family.lastLoadIndex);
 }
 
+/// Which place each spool goes to, such that the squares of their ways add up to the least. Spools
+/// that set off together and arrive together on such ways never cross each other's.
+std::vector<size_t> ClosestPlaces(const std::vector<Vec3>& from, const std::vector<Vec3>& to) {
+  // The assignment method of potentials: u and v are the spools' and the places' potentials, and
+  // taker[j] is the spool at place j. Both are counted from 1, with 0 for none.
+  const size_t n = from.size();
+  const size_t m = to.size();
+  constexpr float kFar = std::numeric_limits<float>::max();
+  std::vector<float> u(n + 1), v(m + 1), least(m + 1);
+  std::vector<size_t> taker(m + 1), way(m + 1);
+  std::vector<bool> used(m + 1);
+  for (size_t i = 1; i <= n; ++i) {
+    taker[0] = i;
+    size_t free = 0;
+    std::fill(least.begin(), least.end(), kFar);
+    std::fill(used.begin(), used.end(), false);
+    do {
+      used[free] = true;
+      const size_t spool = taker[free];
+      float delta = kFar;
+      size_t next = 0;
+      for (size_t j = 1; j <= m; ++j) {
+        if (used[j]) continue;
+        const Vec3 offset = from[spool - 1] - to[j - 1];
+        const float cost = glm::dot(offset, offset) - u[spool] - v[j];
+        if (cost < least[j]) least[j] = cost, way[j] = free;
+        if (least[j] < delta) delta = least[j], next = j;
+      }
+      for (size_t j = 0; j <= m; ++j) {
+        if (used[j]) {
+          u[taker[j]] += delta;
+          v[j] -= delta;
+        } else {
+          least[j] -= delta;
+        }
+      }
+      free = next;
+    } while (taker[free] != 0);
+    do {
+      const size_t previous = way[free];
+      taker[free] = taker[previous];
+      free = previous;
+    } while (free != 0);
+  }
+  std::vector<size_t> place(n);
+  for (size_t j = 1; j <= m; ++j) {
+    if (taker[j] != 0) place[taker[j] - 1] = j - 1;
+  }
+  return place;
+}
+
 void PointAt(GameObject& hand, const ThreadRoll& roll) {
   hand.SetPosition(roll.TapPoint());
   hand.SetActive(true);
@@ -114,8 +165,15 @@ void Level::SetRellPositon() {
   const auto layout = std::ranges::find(DataHolder::Instance()._miniGameThreadData, type,
                                         &MiniGameThreadPos::threadCountType);
   auto& holder = Instantiate<MiniGameThreadDataHolder>(layout->_MiniGameThreadDataHolder, &Owner());
+  std::vector<Vec3> from;
+  std::vector<Vec3> to;
   for (size_t k = 0; k < full.size(); ++k) {
-    full[k]->MoveToPositionAfterMiniGameStart(false, holder.pos.at(k).Get());
+    from.push_back(full[k]->Owner().Position());
+    to.push_back(holder.pos.at(k)->Position());
+  }
+  const std::vector<size_t> places = ClosestPlaces(from, to);
+  for (size_t k = 0; k < full.size(); ++k) {
+    full[k]->MoveToPositionAfterMiniGameStart(false, holder.pos.at(places[k]).Get());
   }
 }
 

@@ -20,17 +20,31 @@ constexpr float kShrinkSeconds = 0.5f;
 constexpr float kMorphDelay = 0.55f;
 constexpr float kMorphSeconds = 0.3f;
 
+/// The root's scale while the spool rolls up into its ball, `share` of the way, so that it never
+/// stands out of the ball's room: a full spool comes in at a fraction of one, the ball ends at one.
+float RollingScale(float heightOverBall, float share) {
+  return 1 / glm::mix(heightOverBall, 1.0f, share);
+}
+
 }  // namespace
 
+// Each spool keeps to its own room all the way: the empty ones shrink away where they stand before
+// anything can reach them, and the full ones shrink as they leave, so that none passes through
+// another on the way or stands over the hoop once it shows.
 void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject* pos) {
   if (isEmpty) {
     fillComplete = true;
-    Tween::Move(Owner(), kOffStage, kLeaveSeconds);
-    Tween::Scale(Owner(), Vec3(0), kShrinkSeconds);
+    // It lingers while it shrinks, and only then drops away.
+    const Vec3 start = Owner().Position();
+    Tween::Value(*this, 0.0f, 1.0f, kLeaveSeconds, [this, start](float share) {
+      Owner().SetPosition(glm::mix(start, kOffStage, share * share * share * share));
+    });
+    Tween::Scale(Owner(), Vec3(0), kShrinkSeconds).SetEase(Ease::OutCubic);
     Owner().Destroy(kLeaveSeconds);
   } else {
     Tween::Move(Owner(), pos->Position(), kFlightSeconds).SetEase(Ease::InOutQuad);
-    Tween::Scale(Owner(), Vec3(1), kFlightSeconds);
+    Tween::Scale(Owner(), Vec3(RollingScale(heightOverBall, 0)), kFlightSeconds)
+        .SetEase(Ease::OutCubic);
     // The balls lie closer together than a spool is tall.
     boxCollider->center = Owner().InverseTransformPoint(woolBall->Owner().Position());
     boxCollider->size = woolTapSize;
@@ -42,6 +56,8 @@ void ThreadRoll::SwitchRollAfterMinigamePosSet() {
   SwitchRoll();
   Tween::Value(*this, 0.0f, BlendShapeRenderer::kFullWeight, kMorphSeconds, [this](float weight) {
     FullRoll->SetBlendShapeWeight(0, weight);
+    const float share = weight / BlendShapeRenderer::kFullWeight;
+    Owner().SetLocalScale(Vec3(RollingScale(heightOverBall, share)));
   }).OnComplete([this] {
     FullRoll->SetEnabled(false);
     woolMat_1->SetColor(GetColor(RetunThreadType()));

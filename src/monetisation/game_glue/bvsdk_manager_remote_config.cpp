@@ -98,7 +98,14 @@ void BVSDKManager::ReadReminders(const RemoteValues& values) {
 
 void BVSDKManager::ReadAutoFill(const RemoteValues& values) {
   int& defaultAutoFillCount = Generic::Constants::defaultAutoFillCount();
-  rv_auto_fill_allocationValue = ReadInt(values, "rv_auto_fill_allocation", defaultAutoFillCount);
+  // A refill of no charges would pay nothing, and its offer would come straight back.
+  const int allocation = values.Int("rv_auto_fill_allocation", defaultAutoFillCount);
+  if (allocation < 1) {
+    Debug::LogWarning(Format(
+        "rv_auto_fill_allocation: {0} is fewer than one charge, and is ignored", allocation));
+  }
+  rv_auto_fill_allocationValue =
+      Logged("rv_auto_fill_allocation", allocation < 1 ? defaultAutoFillCount : allocation);
   defaultAutoFillCount = Logged("defaultAutoFillCount", rv_auto_fill_allocationValue);
 }
 

@@ -18,6 +18,11 @@ bool CanBeOffered(const ItemDefaultData& spool) {
   return spool.state != Generic::EnumClass::CurrentState::default_case && !spool.AlreadyBuy();
 }
 
+bool SettingsAreOut() {
+  const SettingController* settings = AudioManager::Instance().setting.Get();
+  return settings && settings->Setting_panel->ActiveSelf();
+}
+
 }  // namespace
 
 void FlyingSpoolScript::Init() {
@@ -48,7 +53,11 @@ Routine FlyingSpoolScript::Fly() {
 
   // A restart cancels every tween, which must not leave the spool hanging over the level.
   const TweenId flight = Tween::MoveAlong(balloon, BezierPath(points), moveTime).Id();
-  while (Tween::IsRunning(flight)) co_await NextFrame();
+  while (Tween::IsRunning(flight)) {
+    // The flight keeps to the top bar, where the settings fold out: it must not catch their taps.
+    balloon.SetActive(!selection_panel->ActiveSelf() && !SettingsAreOut());
+    co_await NextFrame();
+  }
   Close();
 }
 

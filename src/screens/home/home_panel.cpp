@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game_services/common/constants.h"
+#include "gameplay/data/level_data.h"
 #include "gameplay/data/progress.h"
 #include "gameplay/flow/purlmoor_manager.h"
 #include "gameplay/input/touch_script.h"
@@ -11,11 +12,22 @@ namespace game {
 
 using namespace Generic;
 
+namespace {
+
+// The home screen takes the challenge level as stored: from one past a group's last level on, it
+// offers the group's prize, and its label counts on.
+int StoredChallengeLevelNumber() {
+  const int won = Progress::StoredChallengeLevel();
+  return PurlmoorManager::GetChallengeIndex() * kLevelsPerStage + won + 1;
+}
+
+}  // namespace
+
 void HomePanel::Init() {
   Bind(*collection_btn, [] { Open(Constants::Panel_Collection); });
   Bind(*challenege_btn, [] {
-    Open(Progress::IsChallengeGroupWon() ? Constants::Panel_ChallengeComplete
-                                         : Constants::Panel_ChallengeProgress);
+    Open(Progress::StoredChallengeLevel() >= kLevelsPerStage ? Constants::Panel_ChallengeComplete
+                                                             : Constants::Panel_ChallengeProgress);
   });
   Bind(*Stage_btn, [this] {
     PurlmoorManager::Instance().SwitchScene(SceneEnum::Classic_scene);
@@ -37,7 +49,7 @@ void HomePanel::UpdatePanelText() {
   Write({stageProgressText, legacy_stageProgressText},
         LevelName(PurlmoorManager::GetClassicLevelProgress()));
   Write({collectionProgressText, legacy_collectionProgressText},
-        LevelName(PurlmoorManager::GetChallengeLevelNumber()));
+        LevelName(StoredChallengeLevelNumber()));
   Write({collectionUnlockText, legacy_collectionUnlockText},
         fmt::format("{} {}", Translated("General_71"), kChallengeUnlockLevel));
 }

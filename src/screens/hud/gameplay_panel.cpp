@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/layout/rect_transform.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/common/constants.h"
 #include "game_services/panels/effects_util.h"
@@ -41,6 +42,20 @@ void GameplayPanel::Init() {
   BindHud(*autoSewingCount_btn, &GameplayPanel::AutoSew);
   BindHud(*home_btn, &GameplayPanel::GoHome);
   FollowLanguage();
+  FollowSettings();
+}
+
+void GameplayPanel::FollowSettings() {
+  const AudioManager* audio = AudioManager::Existing();
+  if (!audio || !audio->setting) return;
+  audio->setting->onPanelShown.Add(*this, &GameplayPanel::MakeWayForSettings);
+  MakeWayForSettings(audio->setting->IsPanelShown());
+}
+
+void GameplayPanel::MakeWayForSettings(bool settingsShown) {
+  for (const Handle<GameObject>& element : {stageIndicator, countDownTimer}) {
+    RectTransform::Of(*element).tint.a = settingsShown ? 0 : 1;
+  }
 }
 
 void GameplayPanel::EnablePanel(SubPanelType type) {

@@ -45,6 +45,9 @@ class GameplayPanel : public ScreenPanel, public IGameplayHud {
   engine::GameObject& SubPanel(SubPanelType type) const;
   void HideSubPanels();
   void ShowUnlockedButtons();
+  /// The settings fold out over the level's name and the countdown, which step aside meanwhile.
+  void FollowSettings();
+  void MakeWayForSettings(bool settingsShown);
 
   void Restart();
   void Undo();

@@ -17,6 +17,7 @@ void FirebaseRemoteConfigConfigNode::ListFields(FieldList& fields) {
   fields.Add("apiKey", apiKey);
   fields.Add("projectId", projectId);
   fields.Add("coreDiffKey", coreDiffKey);
+  fields.Add("largestCoreDiff", largestCoreDiff);
   ConfigNode::ListFields(fields);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -28,6 +29,8 @@ class FirebaseRemoteConfigConfigNode : public ConfigNode {
 
   /// The remote key under which the configuration patch is found.
   std::string coreDiffKey = "CORE_CONFIG_DIFF";
+  /// In bytes. A longer patch is refused: it would be stored, and slow down every launch after.
+  uint32_t largestCoreDiff = 512 << 10;
 };
 
 class FirebaseCloudMessagingConfigNode : public ConfigNode {

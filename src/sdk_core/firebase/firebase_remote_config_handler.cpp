@@ -18,7 +18,9 @@ constexpr char kEmptyKeyMessage[] =
 void FirebaseRemoteConfigHandler::Initialize(engine::Action configDownloadedCallback) {
   using Node = FirebaseRemoteConfigConfigNode;
   coreConfigPatchingCompletedCallback_ = std::move(configDownloadedCallback);
-  coreDiffKey_ = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey)->coreDiffKey;
+  const auto node = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey);
+  coreDiffKey_ = node->coreDiffKey;
+  largestCoreDiff_ = node->largestCoreDiff;
   const bool waits =
       Core::Config()
           .GetDeserializedPropertyTree<ServicesFacadeConfigNode>(ServicesFacadeConfigNode::kKey)
@@ -60,13 +62,18 @@ void FirebaseRemoteConfigHandler::Fetch() {
 
 void FirebaseRemoteConfigHandler::OnLoadingSucceeded(const StringMap& remoteConfig) {
   Unsubscribe();
-  if (const auto diff = remoteConfig.find(coreDiffKey_); diff != remoteConfig.end()) {
-    if (!diff->second.empty()) Config::ConfigTools::ApplyPatch(diff->second, /*permanent=*/true);
-    Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
-  } else {
+  if (const auto diff = remoteConfig.find(coreDiffKey_); diff == remoteConfig.end()) {
     Log::Warning(
         "Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: " +
         coreDiffKey_);
+  } else if (diff->second.size() > largestCoreDiff_) {
+    Log::ErrorFormat(
+        "The remote diff from Firebase Remote Config is {0} bytes long, more than the {1} that are "
+        "allowed. It has not been applied.",
+        diff->second.size(), largestCoreDiff_);
+  } else {
+    if (!diff->second.empty()) Config::ConfigTools::ApplyPatch(diff->second, /*permanent=*/true);
+    Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
   }
   Finish();
 }

@@ -25,6 +25,7 @@ class FirebaseRemoteConfigHandler : public engine::Lifetime, public IRemoteConfi
   void Unsubscribe();
 
   std::string coreDiffKey_;
+  size_t largestCoreDiff_ = 0;
   engine::Action coreConfigPatchingCompletedCallback_;
   const std::shared_ptr<IFirebase> firebase_ = FirebaseWrapper::Firebase();
   const std::shared_ptr<IFirebaseRemoteConfig> firebaseRemoteConfig_ =

@@ -40,12 +40,41 @@ TEST_F(PrefsTest, AChangeIsWrittenAtTheEndOfItsFrame) {
 TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
   Prefs::SetInt("level", 12);
   int number = 0;
-  for (const std::string damage : {"", "{\"level\": 1", "[1]", "{\"level\": {}}", "\xff\xfe"}) {
+  for (const std::string damage : {"", "{\"level\": 1", "[1]", "\"level\"", "\xff\xfe"}) {
     Quit();
     ASSERT_FALSE(WriteFileAtomically(dataDir.Path() / "prefs.json", damage));
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("level"), 12) << damage;
     EXPECT_EQ(ReadFile(dataDir.Path() / fmt::format("prefs.json.damaged-{}", ++number)), damage);
+  }
+}
+
+TEST_F(PrefsTest, AMissingFileIsRestoredFromItsSpare) {
+  Prefs::SetInt("level", 12);
+  Quit();
+  std::filesystem::remove(dataDir.Path() / "prefs.json");
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("level"), 12);
+  EXPECT_THAT(log.Lines(LogLevel::Warning), testing::Contains(HasSubstr("is missing")));
+  Quit();
+  for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+    EXPECT_THAT(ReadFile(dataDir.Path() / file).value_or(""), HasSubstr("12")) << file;
+  }
+}
+
+TEST_F(PrefsTest, AMemberOfAKindThatIsNeverStoredIsDroppedAlone) {
+  for (const char* odd : {"null", "true", "[1]", "{\"a\": 1}"}) {
+    Quit();
+    std::filesystem::remove(dataDir.Path() / "prefs.json.bak");
+    ASSERT_FALSE(
+        WriteFileAtomically(dataDir.Path() / "prefs.json",
+                            fmt::format(R"({{"level": 12, "odd": {}, "name": "a"}})", odd)));
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("level"), 12) << odd;
+    EXPECT_EQ(Prefs::GetString("name"), "a") << odd;
+    EXPECT_FALSE(Prefs::HasKey("odd")) << odd;
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::Contains(HasSubstr("\"odd\"")));
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "prefs.json.damaged-1")) << odd;
   }
 }
 

@@ -65,7 +65,9 @@ TEST_F(UiLayoutTest, LinesBreakByTheRulesOfTheirScript) {
       {"Garnknäuelhalter da", "Garn", {"Garnknäuelhalter", "da"}},
       {"Auto-Nähen", "Nähen", {"Auto-", "Nähen"}},
       {"Oh bravo !", "Oh bravo", {"Oh", "bravo !"}},
-      {"毛线真漂亮。好", "毛线真漂亮", {"毛线真漂", "亮。好"}},
+      {"毛线真漂亮。好", "毛线真漂亮", {"毛线真", "漂亮。好"}},
+      {"ネット接続を確認して", "ネット接続を確", {"ネット接続を", "確認して"}},
+      {"もう一度お試し", "もう一", {"もう一度", "お試し"}},
       {"정말 멋져요", "정말 멋져", {"정말", "멋져요"}},
   };
   for (const auto& [text, widestLine, lines] : cases) {
@@ -75,6 +77,8 @@ TEST_F(UiLayoutTest, LinesBreakByTheRulesOfTheirScript) {
     }
     EXPECT_EQ(broken, lines);
   }
+  EXPECT_TRUE(SplitsAWord(U"ネット", {{U"ネッ", 0, 2}, {U"ト", 2, 1}}));
+  EXPECT_FALSE(SplitsAWord(U"ネットを", {{U"ネット", 0, 3}, {U"を", 3, 1}}));
 }
 
 TEST_F(UiLayoutTest, TextShrinksNoFurtherThanItMust) {
@@ -99,7 +103,8 @@ TEST_F(UiLayoutTest, TheLayoutCheckNamesEachKindOfFault) {
   AddButton(root, "Small", AreaAt({270, 400}, {100, 40}));
   AddButton(root, "Astray", AreaAt({520, 300}));
   EXPECT_THAT(LayoutProblems(),
-              ElementsAre(HasSubstr("overflows"), HasSubstr("too small"), HasSubstr("glyph"),
+              ElementsAre(HasSubstr("overflows"), HasSubstr("too small"),
+                          HasSubstr("Squeezed\" of Label is shrunk to 7 px"), HasSubstr("glyph"),
                           HasSubstr("Small is only 100x40"), HasSubstr("Astray is off")));
 }
 

@@ -47,6 +47,20 @@ TEST_F(WalletTest, ADamagedBalanceReadsAsZero) {
   }
 }
 
+TEST_F(WalletTest, ABalanceAtTheLimitStaysThere) {
+  // The first carries past the largest exponent that is read back.
+  const std::pair<const char*, const char*> cases[] = {{"10-9999", "1000+e9996"},
+                                                       {"0.99-9999", "990+e9996"}};
+  for (const auto& [text, shown] : cases) {
+    Prefs::SetString("Currency", text);
+    Wallet().AddCurrency(50);
+    Relaunch();
+    EXPECT_EQ(Wallet().ShownBalance(), shown) << text;
+    Wallet().SubCurrency(50);
+    EXPECT_EQ(Wallet().ShownBalance(), shown) << text;
+  }
+}
+
 TEST_F(WalletTest, OutlivesItsSceneAndTakesOverTheNextOnesDisplay) {
   Scenes::Register("Main", [](GameObject& scene) {
     scene.AddChild("Wallet").Add<CurrencyHandler>().CurrencyText =

@@ -1,6 +1,8 @@
 #include "gameplay/stitching/mini_game.h"
 
+#include "engine/render/renderers/blend_shape_renderer.h"
 #include "engine/render/renderers/line_renderer.h"
+#include "engine/render/view/camera.h"
 #include "game_services/common/constants.h"
 #include "gameplay/control/game_manager.h"
 #include "harness/game_test.h"
@@ -172,6 +174,100 @@ TEST_F(MiniGameTest, EachBallOfTheFullestLayoutsAnswersAThumbNearItsEdge) {
         session->Tap(balls[ball].at + offset);
         EXPECT_EQ(Game()._currentRoll.Get(), &Ball(ball)) << level << ", ball " << ball;
       }
+    }
+  }
+}
+
+bool IsBelow(const GameObject& object, const GameObject& root) {
+  for (const GameObject* above = &object; above; above = above->Parent()) {
+    if (above == &root) return true;
+  }
+  return false;
+}
+
+/// The box on the screen around all that is drawn of the object, as its morphs stand now; empty
+/// when nothing is.
+Rect DrawnArea(const GameObject& root) {
+  Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const MeshRenderer* renderer : GameObject::FindComponents<MeshRenderer>()) {
+    if (!renderer->IsActiveAndEnabled() || !IsBelow(renderer->Owner(), root)) continue;
+    const auto* morph = dynamic_cast<const BlendShapeRenderer*>(renderer);
+    const float share = morph ? morph->BlendShapeWeight(0) / BlendShapeRenderer::kFullWeight : 0;
+    const Mesh& mesh = *renderer->GetMesh();
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+      Vec3 point = mesh.Vertices()[i].position;
+      if (share > 0) point = glm::mix(point, mesh.BlendShapes()[0][i].position, share);
+      const Vec2 seen = Camera::Main()->WorldToScreenPoint(renderer->Owner().TransformPoint(point));
+      area.min = glm::min(area.min, seen);
+      area.max = glm::max(area.max, seen);
+    }
+  }
+  return area;
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+  const Vec2 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+  return shared.x * shared.y;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+bool IsDrawn(const Rect& area) { return glm::all(glm::greaterThan(area.Size(), Vec2(0.5f))); }
+
+TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+    options.engine.width = width;
+    options.engine.height = height;
+    // Balls in a honeycomb, in rows of three and two, five and four, six and five; with empty
+    // spools and the locked extra one among them.
+    for (const int level : {5, 12, 28, 40, 80}) {
+      StartClassic(level);
+      const std::string where = fmt::format("{}x{}, level {}", width, height, level);
+      GameManager::Instance().AutoCompleteFunction();
+      const ThreadRolls spools = GameManager::Instance().CurrentLevel()->_currentThreadRolls;
+      std::vector<Rect> places;
+      for (const auto& spool : spools) places.push_back(DrawnArea(spool->Owner()));
+      const GameObject& hoop =
+          *GameManager::Instance().CurrentLevel()->_miniGame_Obj->FindChild("Hoop");
+
+      // The full spools' areas at every frame, to be held against the balls' at rest.
+      std::vector<std::vector<Rect>> frames;
+      bool ballsShow = false;
+      for (int frame = 0; !ballsShow || frame < 90; ++frame) {
+        ASSERT_LT(frame, 150) << where;
+        session->RunFrames();
+        const std::string when = fmt::format("{}, frame {}", where, frame);
+        std::vector<Rect>& full = frames.emplace_back(spools.size());
+        for (size_t i = 0; i < spools.size(); ++i) {
+          const Rect drawn = spools[i] ? DrawnArea(spools[i]->Owner()) : Rect{};
+          if (!IsDrawn(drawn)) continue;
+          if (!IsEmpty(spools[i]->GetSlots())) {
+            full[i] = drawn;
+            ballsShow = ballsShow || spools[i]->woolBall->Enabled();
+            if (hoop.ActiveInHierarchy()) {
+              EXPECT_FALSE(Overlap(drawn, DrawnArea(hoop))) << when << ": spool " << i;
+            }
+            continue;
+          }
+          // An empty spool shrinks away in its own place, and is gone before the balls show.
+          EXPECT_FALSE(ballsShow) << when << ": an empty spool is left";
+          const Rect room{places[i].min - 10.0f, places[i].max + 10.0f};
+          EXPECT_TRUE(room.Contains(drawn.min) && room.Contains(drawn.max)) << when;
+        }
+      }
+      // Balls in a honeycomb may share a corner of their boxes, but nothing may come closer.
+      for (size_t frame = 0; frame < frames.size(); ++frame) {
+        for (size_t a = 0; a < spools.size(); ++a) {
+          for (size_t b = a + 1; b < spools.size(); ++b) {
+            EXPECT_LE(SharedArea(frames[frame][a], frames[frame][b]),
+                      SharedArea(frames.back()[a], frames.back()[b]) + 1)
+                << where << ", frame " << frame << ": spools " << a << " and " << b;
+          }
+        }
+      }
+      ASSERT_TRUE(Game().IsSewable()) << where;
     }
   }
 }

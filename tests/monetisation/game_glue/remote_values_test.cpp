@@ -1,6 +1,7 @@
 #include "monetisation/game_glue/remote_values.h"
 
 #include "engine/core/time.h"
+#include "engine/storage/prefs.h"
 #include "monetisation/game_glue/glue_test.h"
 #include "sdk_core/firebase/services/i_firebase_remote_config_service.h"
 #include "sdk_core/runtime/container/core.h"
@@ -86,13 +87,23 @@ TEST_F(RemoteValuesTest, SetTheSewingPace) {
   EXPECT_LT(secondsToSewLevelOne("0"), slow);
 }
 
-TEST_F(RemoteValuesTest, SetTheAutoSewingCharges) {
-  options.device.remoteConfig = StringMap{{"rv_auto_fill_allocation", "37"}};
-  StartAtHome({{Generic::Constants::PlayerPrebs_currentLevel, 5}});
-  Wait(kUntilValuesAreRead);
-  Press("Stage_btn");
-  player->SolveLevel();
-  player->WaitUntil("the charges", [](const driver::View& view) { return view.HasText("37"); });
+TEST_F(RemoteValuesTest, SetTheAutoSewingChargesOfARefillButNeverFewerThanOne) {
+  const std::pair<const char*, int> cases[] = {{"37", 37}, {"0", 5}, {"-3", 5}};
+  for (const auto& [allocation, charges] : cases) {
+    SCOPED_TRACE(allocation);
+    options.device.remoteConfig = StringMap{{"rv_auto_fill_allocation", allocation}};
+    StartAtHome({{Generic::Constants::PlayerPrebs_currentLevel, 5}, {"currentAutoFillCount", 0}});
+    Wait(kUntilValuesAreRead);
+    Press("Stage_btn");
+    player->SolveLevel();
+    player->WaitUntil("the sewing", [](const driver::View& view) { return view.sewing; });
+    Wait(2);
+    Press("autoSewingRv_btn");
+    player->WaitUntil("the charges", [&](const driver::View& view) {
+      return view.HasText(std::to_string(charges));
+    });
+    EXPECT_EQ(engine::Prefs::GetInt("currentAutoFillCount"), charges);
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "content/panels/collection_panels.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/layout/placement.h"
 #include "game_services/currency/currency_handler.h"
 #include "game_services/panels/load_panel.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/data/data_holder.h"
+#include "gameplay/sorting/thread_roll.h"
 #include "harness/game_test.h"
 #include "screens/collection/collection_panel.h"
 #include "screens/collection/collection_panel_old.h"
+#include "screens/collection/flying_spool_script.h"
 
 namespace game {
 namespace {
@@ -170,7 +175,7 @@ TEST_F(CollectionTest, TheFlyingSpoolGivesTheFirstSkinThatIsNotOwned) {
   EXPECT_FALSE(Look().HasScreen(kOffer));
 }
 
-TEST_F(CollectionTest, TheFlyingSpoolCrossesTheScreenAndMayBeRefused) {
+TEST_F(CollectionTest, TheFlyingSpoolFliesByAndMayBeRefused) {
   StartClassic(4);
   std::vector<float> places;
   player->WaitUntil("the flight to end", [&](const driver::View& view) {
@@ -178,7 +183,7 @@ TEST_F(CollectionTest, TheFlyingSpoolCrossesTheScreenAndMayBeRefused) {
     return !view.HasScreen(kOffer);
   });
   ASSERT_FALSE(places.empty());
-  EXPECT_GT(std::abs(places.back() - places.front()), 450);
+  EXPECT_GT(std::abs(places.back() - places.front()), 250);
 
   Press("suffle_btn");
   Wait(18);
@@ -191,6 +196,95 @@ TEST_F(CollectionTest, TheFlyingSpoolCrossesTheScreenAndMayBeRefused) {
   Press("suffle_btn");
   Wait(20);
   EXPECT_FALSE(Look().Button("Flying_btn"));
+}
+
+/// Where the flying spool takes taps, in pixels from the bottom left; empty while it is hidden.
+Rect FlyingSpoolArea() {
+  const auto offer = GameObject::FindComponents<FlyingSpoolScript>();
+  Rect area;
+  if (offer.empty() || !offer[0]->Flying_btn->Owner().ActiveInHierarchy()) return area;
+  const GameObject& balloon = offer[0]->Flying_btn->Owner();
+  VisitElements(*balloon.GetInParent<Canvas>(), [&](GameObject& object, const Placement& placed) {
+    if (&object == &balloon) area = placed.ScreenRect();
+  });
+  return area;
+}
+
+/// What the area covers that a player may want to tap: a spool, or a button other than its own.
+std::vector<std::string> CoveredBy(const Rect& area) {
+  std::set<std::string> covered;
+  constexpr int kProbes = 8;
+  for (int i = 0; i <= kProbes; ++i) {
+    for (int j = 0; j <= kProbes; ++j) {
+      const Vec2 point = area.min + area.Size() * Vec2(i, j) / float(kProbes);
+      const auto hit = Physics::Pick(point);
+      if (hit && hit->object->GetInParent<ThreadRoll>()) covered.insert("a spool");
+    }
+  }
+  for (const Canvas* canvas : Canvas::All()) {
+    VisitElements(*canvas, [&](GameObject& object, const Placement& placed) {
+      const Button* button = object.Get<Button>();
+      if (!button || !button->Interactable() || !placed.IsVisible()) return;
+      const Rect rect = placed.VisibleRect();
+      const bool overlaps = glm::all(glm::lessThan(rect.min, area.max)) &&
+                            glm::all(glm::lessThan(area.min, rect.max));
+      if (overlaps && object.Name() != "Flying_btn") covered.insert(object.Name());
+    });
+  }
+  return {covered.begin(), covered.end()};
+}
+
+TEST_F(CollectionTest, TheFlyingSpoolKeepsClearOfTheSpoolsAndTheButtons) {
+  std::set<bool> entries;
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+    options.engine.width = width;
+    options.engine.height = height;
+    // Every layout that the offer comes with: five, seven, nine, eleven and thirteen spools.
+    for (const int level : {4, 8, 28, 40, 80}) {
+      // Chance picks the way, so each launch gets a throw of its own.
+      options.engine.seed = level;
+      StartClassic(level);
+      // The restart deals the layout's other variant.
+      for (const int variant : {0, 1}) {
+        const std::string where =
+            fmt::format("{}x{}, level {}, variant {}", width, height, level, variant);
+        if (variant == 1) Press("suffle_btn");
+        int framesSeen = 0;
+        for (int frame = 0; Look().HasScreen(kOffer); ++frame) {
+          ASSERT_LT(frame, 40 * 30) << where;
+          session->RunFrames();
+          const Rect area = FlyingSpoolArea();
+          if (area.Size().x <= 0) continue;
+          // It comes in by the left edge, or from above.
+          if (++framesSeen == 1) entries.insert(area.max.x < width / 4.0f);
+          ASSERT_THAT(CoveredBy(area), testing::IsEmpty()) << where << ", frame " << frame;
+          if (framesSeen % 45 != 1) continue;
+          // A tap meant for a spool takes it up, and a second one puts it down.
+          const std::vector<driver::SpoolView> spools = Look().spools;
+          for (size_t i = 0; i < spools.size(); ++i) {
+            if (!spools[i].tappable || spools[i].slots[0] == 0) continue;
+            session->Tap(spools[i].at);
+            ASSERT_TRUE(Look().spools.at(i).selected) << where << ", spool " << i;
+            session->Tap(spools[i].at);
+          }
+          ASSERT_FALSE(Look().Button("unlock_button")) << where;
+        }
+        EXPECT_GT(framesSeen, 8 * 30) << where;
+      }
+    }
+  }
+  EXPECT_EQ(entries.size(), 2) << "both ways were flown";
+}
+
+TEST_F(CollectionTest, TheFlyingSpoolGivesWayToTheSettings) {
+  StartClassic(4);
+  Wait(20);
+  ASSERT_TRUE(Look().Button("Flying_btn"));
+  Press("Setting_btn");
+  EXPECT_FALSE(Look().Button("Flying_btn"));
+  EXPECT_TRUE(Look().Button("sfxBtn"));
+  Press("Setting_btn");
+  EXPECT_TRUE(Look().Button("Flying_btn"));
 }
 
 }  // namespace

@@ -29,6 +29,27 @@ TEST_F(HomeTest, ChallengesUnlockAtLevelTen) {
   EXPECT_THAT(Look().screens, ElementsAre(Panel_Home, Panel_ChallengeProgress));
 }
 
+TEST_F(HomeTest, TheChallengeButtonOffersThePrizeFromOnePastTheGroupsLastLevel) {
+  const struct {
+    int stored;
+    std::string_view screen, label;
+  } cases[] = {
+      {4, Panel_ChallengeProgress, "Level 15"},      {5, Panel_ChallengeComplete, "Level 16"},
+      {6, Panel_ChallengeComplete, "Level 17"},      {-1, Panel_ChallengeProgress, "Level 10"},
+      {1000, Panel_ChallengeComplete, "Level 1011"},
+  };
+  for (const auto& [stored, screen, label] : cases) {
+    SCOPED_TRACE(stored);
+    StartAtHome({{PlayerPrebs_currentLevel, 9},
+                 {PlayerPrebs_ChallengeIndex, 2},
+                 {PLAYERPREFS_ChallengeLevelIndex, stored}});
+    Settle();
+    EXPECT_TRUE(Look().HasText(label));
+    Press("challenege_btn");
+    EXPECT_THAT(Look().screens, ElementsAre(Panel_Home, screen));
+  }
+}
+
 TEST_F(HomeTest, ASecondTapDuringAClickEffectIsLost) {
   StartAtHome();
   Settle();

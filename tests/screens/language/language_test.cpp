@@ -43,6 +43,7 @@ TEST_F(LanguageTest, AChoiceChangesEveryTextAtOnceAndSurvivesARelaunchWithTheSet
   EXPECT_THAT(Look().texts, testing::IsSupersetOf({"Язык", "Уровень 5"}));
   Press("closeBtn");
   EXPECT_FALSE(Look().HasScreen("LanguagePanel"));
+  Press("Setting_btn");
   Press("musicBtn");
 
   Start();

@@ -1,3 +1,5 @@
+#include "engine/core/screen.h"
+#include "engine/ui/layout/placement.h"
 #include "game_services/localisation/localization_manager.h"
 #include "gameplay/data/data_holder.h"
 #include "screens/main_screen_test.h"
@@ -64,6 +66,30 @@ TEST_F(ResultsTest, AStagesLastLevelShowsTheRosetteAndLeadsToTheRoom) {
   EXPECT_TRUE(Look().HasText("250"));
   EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentRoomIndex), 3)
       << "2, and one more as the story starts";
+}
+
+TEST_F(ResultsTest, TheRosetteTakesTheHoopsPlaceWithinTheStitchedBorder) {
+  constexpr float kStitchInset = 15;
+  FinishClassic(5);
+  for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {720, 960}}) {
+    SCOPED_TRACE(testing::Message() << width << 'x' << height);
+    Screen::SetSize(width, height);
+    session->RunFrames();
+    std::map<std::string, Rect> shown;
+    for (const Canvas* canvas : Canvas::All()) {
+      VisitElements(*canvas, [&](GameObject& object, const Placement& placement) {
+        if (placement.IsVisible()) shown[object.Name()] = placement.VisibleRect();
+      });
+    }
+    EXPECT_FALSE(shown.contains("Hoop"));
+    const Rect& sheet = shown.at("levelCompletePanel");
+    const Vec2 inset(kStitchInset * Canvas::ScreenScale());
+    const Rect inside{sheet.min + inset, sheet.max - inset};
+    for (const char* name : {"rays", "awsome_image"}) {
+      const Rect& rect = shown.at(name);
+      EXPECT_TRUE(inside.Contains(rect.min) && inside.Contains(rect.max)) << name;
+    }
+  }
 }
 
 TEST_F(ResultsTest, ChallengeProgressFromHomeCanBeClosedAndNeverOffersHome) {

@@ -1,4 +1,5 @@
 #include "engine/core/main_thread.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "sdk_core/firebase/bridges/firebase_bridges.h"
 #include "sdk_core/firebase/firebase_config_nodes.h"
@@ -16,6 +17,7 @@ namespace {
 using Texts = desktop::StringMap;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -166,6 +168,47 @@ TEST_F(FirebaseTest, NoTypeNameInAStoredPatchStopsALaunch) {
     Config::ConfigTools::ApplyPatch(Format(patch, name), /*permanent=*/true);
     EXPECT_NO_THROW(Launch());
     EXPECT_TRUE(Core::IsInitialized());
+  }
+}
+
+// Only a handler fetches the patch that would put a stored one right.
+TEST_F(FirebaseTest, AStoredPatchThatLeavesNoHandlerGivesWayToTheNext) {
+  for (const char* name : {"Unheard.Of", "List`1[[", "Halvex.Firebase.FirebaseService", ""}) {
+    SCOPED_TRACE(name);
+    device.remoteConfig =
+        Texts{{"CORE_CONFIG_DIFF",
+               Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name)}};
+    Launch();
+    ASSERT_NE(PolicyUrl(), "patched");
+    device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", kPatch}};
+    Launch();
+    EXPECT_EQ(PolicyUrl(), "patched");
+    EXPECT_EQ(engine::ReadFile(dataDir.Path() / "lastPatch.json"), kPatch);
+  }
+}
+
+TEST_F(FirebaseTest, APatchLongerThanTheSettingIsNeitherAppliedNorStored) {
+  constexpr size_t kDefault = 512 << 10;
+  const struct {
+    std::string_view setting;
+    size_t size;
+    bool taken;
+  } cases[] = {
+      {"", kDefault + 1, false}, {R"(, "largestCoreDiff": 100)", 101, false}, {"", kDefault, true}};
+  for (const auto& [setting, size, taken] : cases) {
+    SCOPED_TRACE(size);
+    std::string patch = kPatch;
+    patch.insert(patch.size() - 1, size - patch.size(), ' ');
+    device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", patch}};
+    Load();
+    Configure("core_firebaseRemoteConfig",
+              Format(R"({{"coreDiffKey": "CORE_CONFIG_DIFF"{0}}})", setting));
+    InitializeCore();
+    EXPECT_EQ(PolicyUrl() == "patched", taken);
+    EXPECT_EQ(std::filesystem::exists(dataDir.Path() / "lastPatch.json"), taken);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                Contains(HasSubstr("It has not been applied.")).Times(taken ? 0 : 1));
+    log.Clear();
   }
 }
 

@@ -162,17 +162,25 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
   const engine::Action mishaps[] = {
       [] { Prefs::SetString("Core_PatchedConfigHash", "another"); },
       [&] { fs::resize_file(PatchFile(), fs::file_size(PatchFile()) - 1); },
-      [&] { ASSERT_FALSE(engine::WriteFileAtomically(PatchFile(), "{:")); }};
+      [&] { ASSERT_FALSE(engine::WriteFileAtomically(PatchFile(), "{:")); },
+      [&] { fs::remove(CounterFile()); },
+      [&] { fs::resize_file(CounterFile(), 0); },
+      [&] { fs::resize_file(CounterFile(), fs::file_size(CounterFile()) - 1); }};
   for (const engine::Action& mishap : mishaps) {
-    Patch(R"({"y":2})");
+    Patch(R"({"y":2,"k":7})");
     mishap();
     RelaunchCore();
     EXPECT_EQ(ShopText(), kBase);
     EXPECT_THAT(support::FilesBelow(dataDir.Path()), testing::IsEmpty());
     EXPECT_EQ(Prefs::GetString("Core_LastPatchId") + Prefs::GetString("Core_PatchedConfigHash"),
               "");
+
+    // The next patch is taken as a first one, and only its own keys will be undone.
+    Patch(R"({"y":3})");
+    EXPECT_EQ(Shop()->y, 3);
+    EXPECT_EQ(engine::ReadFile(CounterFile()), R"({"shop":{"y":1}})");
   }
-  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u);
+  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 5u);
 }
 
 TEST_F(ConfigTest, APatchIsRefusedWhenCutOffOrWhenTheLastCannotBeUndone) {

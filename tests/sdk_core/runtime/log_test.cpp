@@ -1,12 +1,26 @@
 #include "sdk_core/runtime/logging/log.h"
 
+#include <source_location>
 #include <thread>
 
 #include "engine/storage/paths.h"
 #include "sdk_core/runtime/config/config_tools.h"
+#include "sdk_core/runtime/logging/categories.h"
 #include "sdk_support/core_test.h"
 
-namespace Halvex::Sewing {
+std::string Here(std::source_location caller = std::source_location::current()) {
+  return caller.function_name();
+}
+
+namespace Halvex {
+
+void Knot() { Log::Info("knot"); }
+void Tie() { Log::Info("tie"); }
+std::string Loop() {
+  return [] { return Here(); }();
+}
+
+namespace Sewing {
 
 template <class T>
 struct Machine {
@@ -15,13 +29,38 @@ struct Machine {
     return nullptr;
   }
   static void Whir() { Log::Info("whir"); }
+  explicit operator bool() const {
+    Log::Info("ready");
+    return true;
+  }
+  using Stitch = int (*)(int);
+  static Stitch Tool(std::string& where) {
+    where = Here();
+    return nullptr;
+  }
 };
 
-}  // namespace Halvex::Sewing
+struct Needle {
+  operator std::string() const { return Here(); }
+  std::string operator<<(int) const { return Here(); }
+  std::string operator()(const std::pair<int, int>&) const {
+    return [] { return Here(); }();
+  }
+};
+
+std::string operator+(Needle, Needle) { return Here(); }
+
+namespace {
+std::string Hem() { return Here(); }
+}  // namespace
+
+}  // namespace Sewing
+}  // namespace Halvex
 
 namespace {
 struct Loose {
   static void Rattle() { Halvex::Log::Info("rattle"); }
+  std::string Shake() const { return Here(); }
 };
 }  // namespace
 
@@ -68,6 +107,37 @@ TEST_F(LogTest, TheDeepestMatchingCategoryDecides) {
   Log::SetAutogenerateCategories(false);
   Machine::Hum(1);
   EXPECT_THAT(log.Lines(LogLevel::Info), ElementsAre("hum 3", "rattle", "hum 1"));
+}
+
+TEST_F(LogTest, ConversionsAndFreeFunctionsAreFilteredByWhereTheyAre) {
+  AddOutput(Severity::All, {{"Halvex.Knot", Severity::None}, {"Halvex.Sewing", Severity::Error}});
+  Knot();
+  EXPECT_TRUE(Machine());
+  Tie();
+  EXPECT_THAT(log.Lines(LogLevel::Info), ElementsAre("tie"));
+}
+
+TEST_F(LogTest, CategoriesNameTheNamespaceTypeAndMethodOfAnyFunction) {
+  std::string tool;
+  Machine::Tool(tool);
+  const Sewing::Needle needle;
+  const std::pair<std::string, std::string_view> cases[] = {
+      {needle, "Halvex.Sewing.Needle.operator std::string"},
+      {needle << 1, "Halvex.Sewing.Needle.operator<<"},
+      {needle({1, 2}), "Halvex.Sewing.Needle.operator()"},
+      {needle + needle, "Halvex.Sewing.operator+"},
+      {tool, "Halvex.Sewing.Machine.Tool"},
+      {Loop(), "Halvex.Loop"},
+      {Sewing::Hem(), "Halvex.Sewing.Hem"},
+      {Loose().Shake(), "Loose"},
+  };
+  for (const auto& [signature, deepest] : cases) {
+    EXPECT_EQ(CallerCategories(signature).Deepest(), deepest) << signature;
+  }
+  CallerCategories categories(cases[0].first);
+  EXPECT_TRUE(categories.Contains("Halvex.Sewing.Needle"));
+  EXPECT_FALSE(categories.Contains("std"));
+  EXPECT_FALSE(categories.Contains("Halvex.Sew"));
 }
 
 TEST_F(LogTest, AMessageIsBuiltOnceForEachOutputThatAcceptsIt) {

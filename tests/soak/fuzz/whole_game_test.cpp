@@ -9,6 +9,8 @@
 #include "game_services/localisation/localization_manager.h"
 #include "harness/game_test.h"
 #include "monetisation/facade/bvsdk.h"
+#include "sdk_core/metadata/i_application_metadata_service.h"
+#include "sdk_core/runtime/container/core.h"
 #include "soak/fuzz/mutator.h"
 #include "soak/fuzz/samples.h"
 #include "soak/scale.h"
@@ -193,7 +195,31 @@ TEST_P(GameFuzz, RemoteValuesAttributionAndPushMessages) {
 
 TEST_P(GameFuzz, PatchesAndTheirStoredCopies) {
   const std::string config = FullConfig();
+  const auto policyPatch = [](const std::string& url) {
+    return R"({"core_applicationMetadata": {"privacyPolicyUrl": ")" + url + "\"}}";
+  };
+  const auto policyUrl = [] {
+    using Halvex::Metadata::IApplicationMetadataService;
+    return Halvex::Core::GetService<IApplicationMetadataService>()->GetPrivacyPolicyUrl();
+  };
   Fuzz(20, [&] {
+    // Whatever becomes of the stored pair, the next patch is taken.
+    options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", policyPatch("http://127.0.0.1/first")}}};
+    Start();
+    Quit();
+    const char* damaged = mutator.OneIn(2) ? "lastPatch.json" : "lastCounterPatch.json";
+    const std::string stored = ReadFile(dataDir.Path() / damaged).value();
+    Noted(damaged);
+    if (mutator.OneIn(3)) {
+      std::filesystem::remove(dataDir.Path() / damaged);
+    } else {
+      Put(damaged, Noted(mutator.OneIn(2) ? "" : mutator.Bytes(stored)));
+    }
+    options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", policyPatch("http://127.0.0.1/next")}}};
+    Start();
+    EXPECT_TRUE(Soon([&] { return policyUrl() == "http://127.0.0.1/next"; })) << damaged;
+    EXPECT_EQ(ReadFile(dataDir.Path() / "lastPatch.json"), policyPatch("http://127.0.0.1/next"));
+
     for (int launch = 0; launch < 2; ++launch) {
       options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", Noted(mutator.Json(config, 15))}}};
       Start();

@@ -1,11 +1,13 @@
 #include "engine/render/materials/shader.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
-#include <set>
+#include <regex>
 #include <sstream>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/app_state.h"
@@ -32,14 +34,21 @@ struct LoadedShaders {
 
 std::string PathOf(const std::string& name) { return std::string(kFolder) + name + ".glsl"; }
 
-std::string ReadWithIncludes(const std::string& path, std::set<std::string>& included) {
-  if (!included.insert(path).second) return "";
+/// Each file is a source string of its own, numbered by `#line`, so that the compiler's messages
+/// say in which file and on which line a fault lies.
+std::string ReadWithIncludes(const std::string& path, std::vector<std::string>& files) {
+  if (std::ranges::find(files, path) != files.end()) return "";
+  const std::size_t number = files.size();
+  files.push_back(path);
   std::istringstream lines(Resources::Read(path));
-  std::string source;
+  std::string source = fmt::format("#line 1 {}\n", number);
+  int lineNumber = 0;
   for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
     if (line.starts_with(kInclude)) {
       const std::string file = line.substr(kInclude.size(), line.rfind('"') - kInclude.size());
-      line = ReadWithIncludes(std::string(kFolder) + file, included);
+      line = ReadWithIncludes(std::string(kFolder) + file, files) +
+             fmt::format("#line {} {}", lineNumber + 1, number);
     }
     source += line + '\n';
   }
@@ -52,19 +61,47 @@ std::string InfoLog(void (*read)(GLuint, GLsizei, GLsizei*, GLchar*), GLuint obj
   return text.data();
 }
 
+/// The first error of a compiler's or linker's log, in one line with the file that it lies in.
+/// Drivers write "0:12(5): error: ...", "ERROR: 0:12: ..." or "0(12) : error ...".
+AssetError FirstError(const std::string& log, const std::vector<std::string>& files) {
+  static const std::regex kError("error", std::regex::icase);
+  static const std::regex kPlace(R"((\d+)[:(](\d+)\)?(?:\(\d+\))?\s*:\s*)");
+  std::vector<std::string> errors;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_search(line, kError)) errors.push_back(line);
+  }
+  if (errors.empty()) errors.push_back(log.empty() ? "it does not compile" : log);
+  std::string message = errors.front();
+  std::string file = files.front();
+  if (std::smatch place; std::regex_search(message, place, kPlace)) {
+    const std::size_t number = std::stoul(place[1]);
+    if (number < files.size()) {
+      file = files[number];
+      message = fmt::format("line {}: {}", place[2].str(), place.suffix().str());
+    }
+  }
+  std::ranges::replace(message, '\n', ' ');
+  if (errors.size() > 1) message += fmt::format(" (and {} more)", errors.size() - 1);
+  return AssetError(file, message);
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Load(const std::string& name) {
   auto& shader = AppState<LoadedShaders>().byName[name];
   if (!shader) {
-    std::set<std::string> included;
-    shader = std::make_shared<Shader>(name, ReadWithIncludes(PathOf(name), included));
+    std::vector<std::string> files;
+    const std::string source = ReadWithIncludes(PathOf(name), files);
+    shader = std::make_shared<Shader>(name, source, std::move(files));
   }
   return shader;
 }
 
-Shader::Shader(std::string name, std::string source)
-    : name_(std::move(name)), source_(std::move(source)) {}
+Shader::Shader(std::string name, std::string source, std::vector<std::string> files)
+    : name_(std::move(name)), source_(std::move(source)), files_(std::move(files)) {
+  if (files_.empty()) files_.push_back(PathOf(name_));
+}
 
 void Shader::Use() const {
   if (program_.Create()) {
@@ -82,7 +119,9 @@ void Shader::Link() const {
     const std::array pieces{kPrelude, stage.definitions, source_.c_str()};
     glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
     glCompileShader(shader);
-    log += InfoLog(glGetShaderInfoLog, shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) log += InfoLog(glGetShaderInfoLog, shader) + '\n';
     glAttachShader(program, shader);
     glDeleteShader(shader);
   }
@@ -90,9 +129,10 @@ void Shader::Link() const {
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) {
-    log += InfoLog(glGetProgramInfoLog, program);
+    // A stage that did not compile explains the failed link better than the linker does.
+    if (log.empty()) log = InfoLog(glGetProgramInfoLog, program);
     program_.Release();
-    throw AssetError(PathOf(name_), log);
+    throw FirstError(log, files_);
   }
 }
 

@@ -26,12 +26,14 @@ class Shader {
   /// assets/shaders/<name>.glsl, shared by all who ask for it. Throws AssetError.
   static std::shared_ptr<Shader> Load(const std::string& name);
 
-  /// From source text with no includes left in it.
-  Shader(std::string name, std::string source);
+  /// From source text with no includes left in it. `files` names its source strings, which
+  /// `#line` numbers; without them it is all assets/shaders/<name>.glsl.
+  Shader(std::string name, std::string source, std::vector<std::string> files = {});
 
   const std::string& Name() const { return name_; }
 
-  /// Makes it the current program. Throws AssetError with the compiler's message.
+  /// Makes it the current program. Throws AssetError with the compiler's first error, which names
+  /// the file that it lies in, included or not.
   void Use() const;
   /// The uniforms that it reads. Known after Use.
   const std::vector<Uniform>& Uniforms() const { return uniforms_; }
@@ -52,6 +54,7 @@ class Shader {
 
   std::string name_;
   std::string source_;
+  std::vector<std::string> files_;
   mutable GlObject program_{GlObject::Kind::Program};
   mutable std::vector<Uniform> uniforms_;
 };

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include "engine/ui/type/fonts.h"
 
@@ -12,34 +18,66 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kFitTolerance = 0.5f;
 constexpr int kBalancingSteps = 4;
 
-constexpr std::u32string_view kNeverStartsLine =
-    U" !%),.:;?'’”»…、。々」』】〜ー・！），：；？～ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view kNeverEndsLine = U"('‘“«「『【（";
-/// French sets a blank before these, which must not end a line either.
-constexpr std::u32string_view kFollowsBlank = U"!?:;%»";
+/// A text in ICU's UTF-16, and the way between its units and its characters.
+struct Units {
+  icu::UnicodeString text;
+  std::vector<std::size_t> characterAt;
+  std::vector<int32_t> unitOf;
 
-bool IsIn(std::u32string_view set, char32_t character) {
-  return set.find(character) != std::u32string_view::npos;
-}
+  explicit Units(std::u32string_view characters)
+      : text(icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                           static_cast<int32_t>(characters.size()))) {
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+      unitOf.push_back(static_cast<int32_t>(characterAt.size()));
+      characterAt.insert(characterAt.end(), characters[index] > 0xffff ? 2 : 1, index);
+    }
+    unitOf.push_back(static_cast<int32_t>(characterAt.size()));
+    characterAt.push_back(characters.size());
+  }
 
-/// Korean is not among these: it is written in words, and breaks at blanks.
-bool IsWrittenWithoutBlanks(char32_t character) {
-  return (character >= 0x3000 && character <= 0x30ff) ||
-         (character >= 0x3400 && character <= 0x9fff) ||
-         (character >= 0xff00 && character <= 0xff9f);
-}
+  int32_t Length() const { return text.length(); }
+};
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-  if (before == U' ') return after != U' ' && !IsIn(kFollowsBlank, after);
-  if (IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) return false;
-  return before == U'-' || IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after);
-}
+/// ICU's rules for where a line may end, in every script, and a dictionary of the words of
+/// those written without blanks. The same for every language.
+class LineBreaker {
+ public:
+  LineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    lines_.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    words_.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) throw std::runtime_error("ICU has no rules for breaking lines");
+  }
 
-/// The first place after `from` where a line may end.
-std::size_t NextBreak(std::u32string_view paragraph, std::size_t from) {
-  std::size_t at = from + 1;
-  while (at < paragraph.size() && !CanBreakBetween(paragraph[at - 1], paragraph[at])) ++at;
-  return std::min(at, paragraph.size());
+  /// The indices of the characters that a line may start at, past the first: those where ICU
+  /// allows a line to break and that split no word.
+  std::vector<std::size_t> LineStarts(std::u32string_view text) {
+    const Units units(text);
+    lines_->setText(units.text);
+    words_->setText(units.text);
+    std::vector<std::size_t> starts;
+    for (int32_t at = lines_->following(0); at != icu::BreakIterator::DONE && at < units.Length();
+         at = lines_->next()) {
+      if (words_->isBoundary(at)) starts.push_back(units.characterAt[at]);
+    }
+    return starts;
+  }
+
+  bool IsWordBoundary(std::u32string_view text, std::size_t character) {
+    const Units units(text);
+    words_->setText(units.text);
+    return words_->isBoundary(units.unitOf[character]);
+  }
+
+ private:
+  std::unique_ptr<icu::BreakIterator> lines_;
+  std::unique_ptr<icu::BreakIterator> words_;
+};
+
+/// The first place after `from` where a line may end, or the end of the paragraph.
+std::size_t NextBreak(std::span<const std::size_t> starts, std::size_t from, std::size_t end) {
+  const auto next = std::ranges::upper_bound(starts, from);
+  return next == starts.end() ? end : std::min(*next, end);
 }
 
 TextLine LineOf(std::u32string_view text, std::size_t start, std::size_t end) {
@@ -48,26 +86,40 @@ TextLine LineOf(std::u32string_view text, std::size_t start, std::size_t end) {
   return {std::u32string(characters), static_cast<int>(start), Fonts::Width(characters)};
 }
 
-/// Adds the lines of the paragraph that runs from `start` to the end of `text`.
-void BreakParagraph(std::u32string_view text, std::size_t start, float maxWidth,
+/// Adds the lines of the paragraph that runs from `start` to `end`.
+void BreakParagraph(std::u32string_view text, std::span<const std::size_t> starts,
+                    std::size_t start, std::size_t end, float maxWidth,
                     std::vector<TextLine>& lines) {
-  while (LineOf(text, start, text.size()).width > maxWidth) {
-    std::size_t end = NextBreak(text, start);
-    if (end == text.size()) break;
-    while (LineOf(text, start, NextBreak(text, end)).width <= maxWidth) end = NextBreak(text, end);
-    lines.push_back(LineOf(text, start, end));
-    start = end;
+  while (LineOf(text, start, end).width > maxWidth) {
+    std::size_t lineEnd = NextBreak(starts, start, end);
+    if (lineEnd == end) break;
+    while (LineOf(text, start, NextBreak(starts, lineEnd, end)).width <= maxWidth) {
+      lineEnd = NextBreak(starts, lineEnd, end);
+    }
+    lines.push_back(LineOf(text, start, lineEnd));
+    start = lineEnd;
   }
-  lines.push_back(LineOf(text, start, text.size()));
+  lines.push_back(LineOf(text, start, end));
+}
+
+std::vector<TextLine> BreakAt(std::u32string_view text, std::span<const std::size_t> starts,
+                              float maxWidth) {
+  std::vector<TextLine> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(U'\n', start), text.size());
+    BreakParagraph(text, starts, start, end, maxWidth, lines);
+    start = end + 1;
+  }
+  return lines;
 }
 
 /// Narrows the measure for as long as that costs no further line.
-void Balance(std::u32string_view text, TextLayout& layout) {
+void Balance(std::u32string_view text, std::span<const std::size_t> starts, TextLayout& layout) {
   float enough = layout.Size().x / layout.fontSize;
   float tooNarrow = enough / 2;
   for (int step = 0; step < kBalancingSteps; ++step) {
     const float width = (enough + tooNarrow) / 2;
-    std::vector<TextLine> lines = BreakLines(text, width);
+    std::vector<TextLine> lines = BreakAt(text, starts, width);
     if (lines.size() > layout.lines.size()) {
       tooNarrow = width;
     } else {
@@ -90,23 +142,29 @@ bool TextLayout::FitsIn(Vec2 box) const {
 }
 
 std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth) {
-  std::vector<TextLine> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(U'\n', start), text.size());
-    BreakParagraph(text.substr(0, end), start, maxWidth, lines);
-    start = end + 1;
+  return BreakAt(text, LineBreaker().LineStarts(text), maxWidth);
+}
+
+bool SplitsAWord(std::u32string_view text, const std::vector<TextLine>& lines) {
+  LineBreaker breaker;
+  for (std::size_t line = 1; line < lines.size(); ++line) {
+    const auto start = static_cast<std::size_t>(lines[line].start);
+    const bool afterLineFeed = start > 0 && text[start - 1] == U'\n';
+    if (!afterLineFeed && !breaker.IsWordBoundary(text, start)) return true;
   }
-  return lines;
+  return false;
 }
 
 TextLayout FitText(std::u32string_view text, Vec2 box, float fontSize, float minFontSize,
                    bool wrap) {
+  const std::vector<std::size_t> starts =
+      wrap ? LineBreaker().LineStarts(text) : std::vector<std::size_t>();
   TextLayout layout;
   for (float size = fontSize;; size = std::max(size - 1, minFontSize)) {
-    layout = {BreakLines(text, wrap ? std::max(box.x, 0.0f) / size : kUnlimited), size};
+    layout = {BreakAt(text, starts, wrap ? std::max(box.x, 0.0f) / size : kUnlimited), size};
     if (size <= minFontSize || layout.FitsIn(box)) break;
   }
-  if (wrap && layout.lines.size() > 1) Balance(text, layout);
+  if (wrap && layout.lines.size() > 1) Balance(text, starts, layout);
   return layout;
 }
 

@@ -29,9 +29,13 @@ struct TextLayout {
   bool FitsIn(Vec2 box) const;
 };
 
-/// Breaks at line feeds, and wherever a line would pass `maxWidth` ems: after blanks and hyphens,
-/// and between Chinese and Japanese characters. A word that is too long is never split.
+/// Breaks at line feeds, and wherever a line would pass `maxWidth` ems: where the rules of the
+/// script allow, and never inside a word, in any script. A word that is too long is never split.
 std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth);
+
+/// Whether a line of `text` starts inside one of its words, as a dictionary of each script sees
+/// them.
+bool SplitsAWord(std::u32string_view text, const std::vector<TextLine>& lines);
 
 /// The largest layout from `fontSize` down to `minFontSize` that fits the box, or else the
 /// smallest. Wrapped lines are evened out, so that no single word is left hanging.

@@ -48,6 +48,16 @@ void DiscardStoredPatch() {
 void ApplyStoredPatch(Config& config) {
   if (!FileUtility::FileExists(kPatchFile, kFolder)) return;
   if (!HasPatchForThisBuild()) return DiscardStoredPatch();
+  // A patch that can't be undone would refuse every later one, so it goes with its counter-patch.
+  try {
+    JsonParser::ParseCompleteJson(ReadStored(kCounterPatchFile));
+  } catch (const InvalidJsonFormatException& error) {
+    Log::ErrorFormat(
+        "The stored patch's counter-patch is missing or damaged, so the patch has been "
+        "discarded.\n{0}",
+        error);
+    return DiscardStoredPatch();
+  }
   try {
     config.Update(*JsonParser::ParseCompleteJson(ReadStored(kPatchFile)));
   } catch (const InvalidJsonFormatException& error) {

@@ -104,8 +104,16 @@ void* CoreInitializer::GetService(const std::type_info& type) const {
 void CoreInitializer::CreateRemoteConfigHandler() {
   void** property = coreClassType_.PropertyOfType(CoreClass::kRemoteConfigHandlerType);
   if (!property) return;
-  remoteConfigHandler_ = CreateConfigured<IRemoteConfigHandler>(
-      FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
+  const auto create = [this] {
+    return CreateConfigured<IRemoteConfigHandler>(
+        FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
+  };
+  remoteConfigHandler_ = create();
+  // Only a handler brings the next patch, so a stored one that leaves none could never be replaced.
+  if (!remoteConfigHandler_ && ConfigTools::RevokeStoredPatch()) {
+    servicesFacadeConfigNode_.reset();
+    remoteConfigHandler_ = create();
+  }
   *property = remoteConfigHandler_.get();
 }
 

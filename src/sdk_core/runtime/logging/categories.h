@@ -10,9 +10,14 @@ namespace Halvex::FilteredLogger {
 /// method. They are worked out when first needed, without allocating.
 class CallerCategories {
  public:
-  explicit CallerCategories(std::source_location caller) : signature_(caller.function_name()) {}
+  explicit CallerCategories(std::source_location caller)
+      : CallerCategories(std::string_view(caller.function_name())) {}
+  /// From a function's signature as the compiler names it.
+  explicit CallerCategories(std::string_view signature) : signature_(signature) {}
 
   bool Contains(std::string_view category);
+  /// The most specific category; the others are its prefixes that end before a '.'.
+  std::string_view Deepest();
 
  private:
   void GenerateCategoriesFromStack();
