@@ -76,7 +76,10 @@ void Window::Run(Engine& engine) {
     Screen::SetSize(width, height);
 
     const Clock::time_point now = Clock::now();
-    engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count(), [this] { Draw(); });
+    // While nothing on screen changes, the window keeps its picture and costs nothing.
+    engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count(), [this] {
+      if (Graphics::DrawFrameIfChanged()) SDL_GL_SwapWindow(window_.get());
+    });
 
     // A late frame is not made up for.
     const auto period = Clock::duration(std::chrono::seconds(1)) / App::TargetFrameRate();
@@ -101,6 +104,11 @@ bool Window::HandleEvents(Engine& engine) {
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN:
         engine.SetPaused(false);
+        Graphics::ForgetShownFrame();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Graphics::ForgetShownFrame();
         break;
     }
   }

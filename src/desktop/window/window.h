@@ -15,9 +15,9 @@ class Window {
   Window(const char* title, int width, int height);
 
   /// Runs frames at the app's rate until the window is closed. While it is minimised the app is in
-  /// the background, and nothing runs.
+  /// the background, and nothing runs. A frame that looks as the one before is not drawn.
   void Run(engine::Engine& engine);
-  /// Shows the current frame.
+  /// Draws and shows the current frame, whether or not it has changed.
   void Draw();
 
  private:

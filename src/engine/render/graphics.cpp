@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -21,13 +22,19 @@ constexpr int kEffectShrink = 2;
 using Target = std::shared_ptr<RenderTexture>;
 
 struct FrameState {
+  Event<Fingerprint&> onPrepare;
   Event<Pixels> onOverlay;
-  DrawList list;
+  /// What each camera that draws sees, the main camera last.
+  std::vector<std::pair<const Camera*, DrawList>> views;
+  /// For a camera drawn outside the frame.
+  DrawList single;
   Target scene;
   Target beforeEffect;
   Target afterEffect;
   /// Stands in for the window when there is none, and for captures.
   Target screen;
+  /// Of the frame that the window shows, unless that is not known.
+  std::optional<std::uint64_t> shown;
 };
 
 /// The target, made anew if it has another size.
@@ -37,21 +44,27 @@ const Target& Sized(Target& target, Pixels size, RenderTextureFormat format = {}
   return target;
 }
 
-void DrawScene(const Camera& camera, const RenderTexture& target) {
-  DrawList& list = AppState<FrameState>().list;
+void Gather(const Camera& camera, DrawList& list) {
   list.Begin(Viewpoint::Of(camera));
   for (const Renderer* renderer : Renderer::All()) {
     const Material* material = renderer->SharedMaterial().get();
     if (material) renderer->Submit(list, *material);
   }
   list.DropWhatIsOutOfView();
+}
+
+void DrawScene(const Camera& camera, DrawList& list, const RenderTexture& target) {
   target.BindAsTarget();
   ClearTarget(camera.backgroundColor);
   list.Draw();
 }
 
+bool HasEffect(const ScreenEffect& effect) {
+  return effect.material && effect.material->GetFloat(effect.strengthProperty) != 0;
+}
+
 Target ApplyEffect(const ScreenEffect& effect, const Target& picture) {
-  if (!effect.material || effect.material->GetFloat(effect.strengthProperty) == 0) return picture;
+  if (!HasEffect(effect)) return picture;
   FrameState& frame = AppState<FrameState>();
   const Pixels size = picture->Size() / kEffectShrink;
   Sized(frame.beforeEffect, size)->BindAsTarget();
@@ -61,13 +74,36 @@ Target ApplyEffect(const ScreenEffect& effect, const Target& picture) {
   return frame.afterEffect;
 }
 
-/// What the main camera sees; null when there is none.
-Target DrawMainScene(Pixels size) {
-  const Camera* camera = Camera::Main();
-  if (!camera) return nullptr;
-  const Target& scene = Sized(AppState<FrameState>().scene, size, kSceneFormat);
-  DrawScene(*camera, *scene);
-  return ApplyEffect(camera->screenEffect, scene);
+/// Gathers all that the frame will draw, and returns its fingerprint.
+std::uint64_t Prepare() {
+  // Pictures that the UI meets for the first time go to the GPU now.
+  Gpu::Require();
+  FrameState& frame = AppState<FrameState>();
+  std::size_t count = 0;
+  const auto view = [&](const Camera& camera) -> DrawList& {
+    if (count == frame.views.size()) frame.views.emplace_back();
+    auto& [viewer, list] = frame.views[count++];
+    viewer = &camera;
+    return list;
+  };
+  for (const Camera* camera : Camera::All()) {
+    if (camera->targetTexture) Gather(*camera, view(*camera));
+  }
+  const Camera* main = Camera::Main();
+  if (main) Gather(*main, view(*main));
+  frame.views.resize(count);
+
+  Fingerprint fingerprint;
+  fingerprint.Add(Screen::Size());
+  for (const auto& [camera, list] : frame.views) {
+    fingerprint.Add(camera);
+    fingerprint.Add(camera->targetTexture.get());
+    fingerprint.Add(camera->backgroundColor);
+    list.AddTo(fingerprint);
+  }
+  if (main && HasEffect(main->screenEffect)) main->screenEffect.material->AddTo(fingerprint);
+  frame.onPrepare.Raise(fingerprint);
+  return fingerprint.Value();
 }
 
 /// Stretches the picture over the current target. GL's own copy is cheaper than a shader's.
@@ -82,11 +118,18 @@ void Present(const RenderTexture& picture, Pixels size) {
 void Compose(const RenderTexture* target) {
   Gpu::Require();
   Gpu::CollectGarbage();
-  for (const Camera* camera : Camera::All()) {
-    if (camera->targetTexture) DrawScene(*camera, *camera->targetTexture);
-  }
+  FrameState& frame = AppState<FrameState>();
   const Pixels size(Screen::Size());
-  const Target picture = DrawMainScene(size);
+  Target picture;
+  for (auto& [camera, list] : frame.views) {
+    if (camera->targetTexture) {
+      DrawScene(*camera, list, *camera->targetTexture);
+    } else {
+      const Target& scene = Sized(frame.scene, size, kSceneFormat);
+      DrawScene(*camera, list, *scene);
+      picture = ApplyEffect(camera->screenEffect, scene);
+    }
+  }
 
   if (target) {
     target->BindAsTarget();
@@ -98,7 +141,7 @@ void Compose(const RenderTexture* target) {
 
   kOverlayState.Apply();
   glBindVertexArray(0);
-  Graphics::OnOverlay().Raise(size);
+  frame.onOverlay.Raise(size);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -111,14 +154,27 @@ const RenderTexture& ComposeOffscreen() {
 }  // namespace
 
 void Graphics::DrawFrame() {
-  if (Gpu::HasWindow()) {
-    Compose(nullptr);
-  } else {
-    ComposeOffscreen();
-  }
+  Prepare();
+  // Whether this reaches the window is the caller's affair.
+  AppState<FrameState>().shown.reset();
+  Gpu::HasWindow() ? Compose(nullptr) : void(ComposeOffscreen());
 }
 
-Bitmap Graphics::Capture() { return ComposeOffscreen().ReadPixels(); }
+bool Graphics::DrawFrameIfChanged() {
+  const std::uint64_t fingerprint = Prepare();
+  std::optional<std::uint64_t>& shown = AppState<FrameState>().shown;
+  if (shown == fingerprint) return false;
+  Gpu::HasWindow() ? Compose(nullptr) : void(ComposeOffscreen());
+  shown = fingerprint;
+  return true;
+}
+
+void Graphics::ForgetShownFrame() { AppState<FrameState>().shown.reset(); }
+
+Bitmap Graphics::Capture() {
+  Prepare();
+  return ComposeOffscreen().ReadPixels();
+}
 
 void Graphics::CaptureToPng(const std::filesystem::path& file) {
   const std::string png = Capture().EncodePng();
@@ -128,13 +184,17 @@ void Graphics::CaptureToPng(const std::filesystem::path& file) {
 
 void Graphics::Render(const Camera& camera) {
   if (!camera.targetTexture) throw std::logic_error("the camera has no target texture");
-  DrawScene(camera, *camera.targetTexture);
+  DrawList& list = AppState<FrameState>().single;
+  Gather(camera, list);
+  DrawScene(camera, list, *camera.targetTexture);
 }
 
 void Graphics::Finish() {
   Gpu::Require();
   glFinish();
 }
+
+Event<Fingerprint&>& Graphics::OnPrepare() { return AppState<FrameState>().onPrepare; }
 
 Event<Pixels>& Graphics::OnOverlay() { return AppState<FrameState>().onOverlay; }
 

@@ -14,7 +14,7 @@ void FitCanvases() {
   for (Canvas* canvas : Canvas::All()) canvas->FitToScreen();
 }
 
-void Draw(Pixels screenSize) {
+void Gather(Fingerprint& fingerprint) {
   FitCanvases();
   Painter& painter = AppState<Painter>();
   painter.BeginFrame();
@@ -25,14 +25,19 @@ void Draw(Pixels screenSize) {
         graphic->Paint(painter, placement);
     });
   }
-  painter.EndFrame(screenSize);
+  painter.AddTo(fingerprint);
 }
+
+void Draw(Pixels screenSize) { AppState<Painter>().EndFrame(screenSize); }
 
 struct Subscriber : Lifetime {};
 
 }  // namespace
 
-void Ui::Start() { Graphics::OnOverlay().Add(AppState<Subscriber>(), Draw); }
+void Ui::Start() {
+  Graphics::OnPrepare().Add(AppState<Subscriber>(), Gather);
+  Graphics::OnOverlay().Add(AppState<Subscriber>(), Draw);
+}
 
 void Ui::ProcessInput() {
   FitCanvases();

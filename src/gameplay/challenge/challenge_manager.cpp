@@ -69,6 +69,7 @@ void ChallengeManager::LevelCompleteCalled() {
   // The screen opens first, so that it finds the prize of the group just finished.
   panels.ClosePrefab(Panel_GamePlay);
   panels.LoadPanelByName(Panel_ChallengeComplete, LoadPanel::panelParentType::normal);
+  Progress::RecordChallengeGroupWon(CurrentChallengeIndex());
   SetCurrentChallengeSubIndex(0);
   SetCurrentChallengeIndex((CurrentChallengeIndex() + 1) %
                            DataHolder::Instance().ChallengeGroupCount());

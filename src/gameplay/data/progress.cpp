@@ -1,5 +1,7 @@
 #include "gameplay/data/progress.h"
 
+#include <algorithm>
+
 #include "engine/storage/prefs.h"
 #include "game_services/common/constants.h"
 #include "gameplay/data/data_holder.h"
@@ -12,6 +14,7 @@ using namespace Generic::Constants;
 
 constexpr char kAutoFillCountKey[] = "currentAutoFillCount";
 constexpr char kExtraSpoolCountKey[] = "currentExtraSpoolCount";
+constexpr char kChallengeGroupsWonKey[] = "challengeGroupsWon";
 
 int StoredIndex(const char* key, int count) {
   const int index = Prefs::GetInt(key);
@@ -41,6 +44,18 @@ void Progress::SetChallengeLevel(int index) {
 }
 
 int Progress::StoredChallengeLevel() { return Prefs::GetInt(PLAYERPREFS_ChallengeLevelIndex); }
+
+int Progress::ChallengeGroupsWon() {
+  // Progress stored before this count was kept still tells the groups below the current one.
+  const int won = std::max(Prefs::GetInt(kChallengeGroupsWonKey), ChallengeGroup());
+  return std::min(won, DataHolder::Instance().ChallengeGroupCount());
+}
+
+void Progress::RecordChallengeGroupWon(int group) {
+  if (group >= Prefs::GetInt(kChallengeGroupsWonKey)) {
+    Prefs::SetInt(kChallengeGroupsWonKey, group + 1);
+  }
+}
 
 int Progress::SpoolSkin() {
   const auto& skins = DataHolder::Instance().clasic_collectionData.spoolData;

@@ -17,6 +17,10 @@ class Progress {
   static void SetChallengeLevel(int index);
   /// The levels won as the store holds them, which may be past the group's last or below 0.
   static int StoredChallengeLevel();
+  /// How many groups, from the first, have been won at least once. Unlike the group index, this
+  /// doesn't start again at 0 once the last group is won.
+  static int ChallengeGroupsWon();
+  static void RecordChallengeGroupWon(int group);
 
   static int SpoolSkin();
   /// One index serves both modes, so it is checked against the list at hand.

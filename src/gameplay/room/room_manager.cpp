@@ -1,5 +1,6 @@
 #include "gameplay/room/room_manager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/debug.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game_services/common/constants.h"
 #include "game_services/localisation/localization_manager.h"
+#include "gameplay/data/progress.h"
 
 namespace game {
 
@@ -25,6 +27,7 @@ constexpr float kPrizeTurnSeconds = 1;
 constexpr float kPrizeRevealDelay = 0.2f;
 constexpr float kPrizeHomeDelay = 1.3f;
 constexpr int kRestartFallbackPrize = 9;
+constexpr int kNoPrize = -1;
 constexpr float kNearClipPlane = 3.5f;
 
 constexpr float kTurnBackDelay = 0.2f;
@@ -64,13 +67,17 @@ void RoomManager::OnStart() {
   _touchPanel->OnMouseDown.Add(*this, &RoomManager::MouseDown);
 
   const SceneEnum state = PurlmoorManager::Instance().currentScene;
-  int prizeCount = PurlmoorManager::GetChallengeIndex();
+  // A prize once won stays, also when the groups have started again from the first.
+  int prizeCount = Progress::ChallengeGroupsWon();
+  int revealed = kNoPrize;
   if (state == SceneEnum::Challenge_meta_scene) {
     // The stored group is already the next one, which after the last is the first.
-    prizeCount = (prizeCount > 0 ? prizeCount : std::ssize(challengeRoomDatas)) - 1;
+    const int next = PurlmoorManager::GetChallengeIndex();
+    revealed = (next > 0 ? next : std::ssize(challengeRoomDatas)) - 1;
+    prizeCount = std::max(prizeCount, revealed);
     ResetCameraPos();
   }
-  Open(state, PurlmoorManager::GetStageNumber() - 1, prizeCount);
+  Open(state, PurlmoorManager::GetStageNumber() - 1, prizeCount, revealed);
   LocalizationManager::Instance().onLanguageChange.Add(*this, &RoomManager::UpdatePanelText);
 }
 
@@ -79,11 +86,12 @@ void RoomManager::OnDisable() {
 }
 
 void RoomManager::ReStart() {
-  const bool fallsBack = scene == SceneEnum::Challenge_meta_scene && challenge_index < 0;
-  Open(scene, stage_index, fallsBack ? kRestartFallbackPrize : challenge_index);
+  const bool revealing = scene == SceneEnum::Challenge_meta_scene;
+  const int prizeCount = revealing && challenge_index < 0 ? kRestartFallbackPrize : challenge_index;
+  Open(scene, stage_index, prizeCount, revealing ? prizeCount : kNoPrize);
 }
 
-void RoomManager::Open(SceneEnum state, int stage, int prizeCount) {
+void RoomManager::Open(SceneEnum state, int stage, int prizeCount, int revealed) {
   stageIndex = stage >= 0 && stage < std::ssize(roomData.roomDetails) ? stage : 0;
   _rotate = false;
   _showPlayButton = false;
@@ -102,13 +110,13 @@ void RoomManager::Open(SceneEnum state, int stage, int prizeCount) {
       break;
     case SceneEnum::Challenge_meta_scene:
       PlayBackdrop();
-      RevealPrize(challengeRoomDatas.at(prizeCount));
+      RevealPrize(challengeRoomDatas.at(revealed));
       break;
     default:
       return;
   }
   for (int prize = 0; prize < prizeCount; ++prize) {
-    challengeRoomDatas.at(prize).revealObject->OnEnableObject_withoutAnim();
+    if (prize != revealed) challengeRoomDatas.at(prize).revealObject->OnEnableObject_withoutAnim();
   }
 }
 

@@ -99,8 +99,8 @@ class RoomManager : public Generic::GenericSingletonClass<RoomManager> {
   void OnStart() override;
   void OnDisable() override;
 
-  /// `prizeCount` prizes are shown at once; in the prize state the one after them is revealed.
-  void Open(SceneEnum state, int stage, int prizeCount);
+  /// The first `prizeCount` prizes are shown at once, but for the one that the prize state reveals.
+  void Open(SceneEnum state, int stage, int prizeCount, int revealed);
   void StartDirector();
   void PlayBackdrop();
   void RevealPrize(const ChallenegeRoomData& prize);

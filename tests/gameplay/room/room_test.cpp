@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game_services/common/constants.h"
@@ -235,6 +237,35 @@ TEST_F(RoomTest, TheRoomTurnsToEachNewPrizeAndThenRevealsIt) {
     EXPECT_TRUE(data.revealObject->Owner().ActiveInHierarchy()) << "its wall is folded";
     EXPECT_EQ(data.revealObject->Owner().LocalScale(), Vec3(1));
   }
+}
+
+TEST_F(RoomTest, EveryPrizeStaysInTheRoomOnceTheGroupsStartAgain) {
+  std::vector<int> all(kPrizes);
+  std::iota(all.begin(), all.end(), 0);
+  const auto winGroup = [this](int group) {
+    StartChallenge(group, 4);
+    player->SolveLevel();
+    Press("claim_btn");
+    EXPECT_EQ(Look().state, "Challenge_meta_scene");
+  };
+
+  winGroup(kPrizes - 1);
+  Wait(4);
+  EXPECT_EQ(ShownPrizes(), all);
+  ASSERT_EQ(PurlmoorManager::GetChallengeIndex(), 0);
+  Start();
+  EXPECT_EQ(ShownPrizes(), all);
+  Enter(SceneEnum::Classic_meta_scene, 3);
+  EXPECT_EQ(ShownPrizes(), all);
+
+  // The first group's prize is revealed again, and the others stand where they were.
+  winGroup(0);
+  Wait(1);
+  EXPECT_EQ(ShownPrizes(), std::vector<int>(all.begin() + 1, all.end()));
+  Wait(3);
+  EXPECT_EQ(ShownPrizes(), all);
+  Start();
+  EXPECT_EQ(ShownPrizes(), all);
 }
 
 TEST_F(RoomTest, APrizeOnAFoldedWallIsStillThereWhenTheWallRises) {

@@ -21,7 +21,8 @@ const std::map<std::string, void (*)(const fs::path&)> kScenarios{{"prepare", Pr
                                                                   {"launch", LaunchToLevel},
                                                                   {"frames", TimeFrames},
                                                                   {"long", PlayLong},
-                                                                  {"idle", Idle}};
+                                                                  {"idle", Idle},
+                                                                  {"home", IdleAtHome}};
 
 fs::path Scratch() { return engine::Paths::ProgramFolder().parent_path() / "benchmark-data"; }
 
@@ -46,11 +47,12 @@ void MeasureAll() {
          Percentile(game, 0.5) / Percentile(bare, 0.5), "times", kLaunchLimit);
 
   double peak = 0;
-  for (const char* scenario : {"idle", "frames", "long"}) {
-    const ChildRun run = Run(scenario);
+  for (const std::string_view scenario : {"idle", "home", "frames", "long"}) {
+    const ChildRun run = Run(std::string(scenario));
     fmt::print("{}", run.output);
     peak = std::max(peak, run.peakMegabytes);
-    fs::remove_all(Scratch());
+    // The home screen is watched on the same progress as the level at rest.
+    if (scenario != "idle") fs::remove_all(Scratch());
   }
   Report("Peak memory above the bare window", peak - Percentile(bareMemory, 0.5), "MB",
          kMemoryLimit);

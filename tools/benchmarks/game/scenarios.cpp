@@ -1,6 +1,7 @@
 #include "benchmarks/game/scenarios.h"
 
 #include <map>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -32,19 +33,26 @@ constexpr double kMedianLimit = 22;
 constexpr double kSlowLimit = 33;
 constexpr double kOpeningLimit = 100;
 constexpr double kUndrawnLimit = 0.2;
+constexpr double kRestingLimit = 15;
+/// Counted from 0: a level that shows neither a hand nor the flying offer.
+constexpr int kRestingLevel = 42;
 
 void Hush() { Debug::SetPrintLevel(LogLevel::Exception); }
 
 void Send(SDL_Event event) { SDL_PushEvent(&event); }
 
-/// Runs the real game on its first level, with `script` going on beside it.
-void PlayInWindow(const fs::path& dataDir, Routine (*script)()) {
+/// Runs the real game with `script` going on beside it: on its first level, or on `level` when
+/// that is given, or else on the home screen.
+void PlayInWindow(const fs::path& dataDir, Routine (*script)(), std::optional<int> level = 0) {
   app::Options options = app::Options::Defaults();
   options.engine.dataDir = dataDir;
   options.device.network = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
-  app::Play(options, [script] {
+  app::Play(options, [script, level] {
     Hush();
-    Prefs::DeleteKey("FirstPlay");
+    if (level) {
+      Prefs::DeleteKey("FirstPlay");
+      Prefs::SetInt(PlayerPrebs_currentLevel, *level);
+    }
     Routines::Start(App::Owner(), script());
   });
 }
@@ -62,30 +70,42 @@ Routine AnnounceLevel() {
   Send({SDL_QUIT});
 }
 
-Routine WatchIdling() {
-  constexpr float kSeconds = 3;
-  const auto percentOfACore = [](double since) {
-    return (ProcessorSeconds() - since) / kSeconds * 100;
-  };
-  co_await UntilLevelIsDrawn();
-  co_await Seconds(1);
+constexpr float kWatchedSeconds = 3;
+
+double PercentOfACore(double since) { return (ProcessorSeconds() - since) / kWatchedSeconds * 100; }
+
+/// Reports the frames that run, and what they cost, while nothing on screen changes.
+Routine WatchRest(std::string what) {
   const double start = ProcessorSeconds();
   const std::int64_t firstFrame = Time::FrameCount();
-  co_await UnscaledSeconds(kSeconds);
-  Report("A level at rest: frames a second",
-         static_cast<double>(Time::FrameCount() - firstFrame) / kSeconds, "");
-  Report("A level at rest: processor time", percentOfACore(start), "% of a core");
+  co_await UnscaledSeconds(kWatchedSeconds);
+  Report(what + ": frames a second",
+         static_cast<double>(Time::FrameCount() - firstFrame) / kWatchedSeconds, "");
+  Report(what + ": processor time", PercentOfACore(start), "% of a core", kRestingLimit);
+}
+
+Routine WatchIdling() {
+  co_await UntilLevelIsDrawn();
+  co_await Seconds(1);
+  co_await WatchRest("A level at rest");
 
   Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
-  const std::jthread watcher([percentOfACore] {
+  const std::jthread watcher([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const double minimisedAt = ProcessorSeconds();
-    std::this_thread::sleep_for(std::chrono::duration<float>(+kSeconds));
-    Report("Minimised: processor time", percentOfACore(minimisedAt), "%", 1);
+    std::this_thread::sleep_for(std::chrono::duration<float>(kWatchedSeconds));
+    Report("Minimised: processor time", PercentOfACore(minimisedAt), "%", 1);
     Send({SDL_QUIT});
   });
   // No frame runs any more; the watcher is joined when this routine is destroyed.
   co_await Until([] { return false; });
+}
+
+Routine WatchHome() {
+  co_await Until([] { return View::Take().screens == std::vector<std::string>{Panel_Home}; });
+  co_await Seconds(2);
+  co_await WatchRest("The home screen");
+  Send({SDL_QUIT});
 }
 
 /// The game in a window, on the simulated clock, timing each of its frames.
@@ -189,7 +209,9 @@ void PrepareLaunch(const fs::path& dataDir) {
 
 void LaunchToLevel(const fs::path& dataDir) { PlayInWindow(dataDir, AnnounceLevel); }
 
-void Idle(const fs::path& dataDir) { PlayInWindow(dataDir, WatchIdling); }
+void Idle(const fs::path& dataDir) { PlayInWindow(dataDir, WatchIdling, kRestingLevel); }
+
+void IdleAtHome(const fs::path& dataDir) { PlayInWindow(dataDir, WatchHome, std::nullopt); }
 
 void TimeFrames(const fs::path& dataDir) {
   TimedGame game(dataDir);

@@ -15,5 +15,7 @@ void TimeFrames(const std::filesystem::path& dataDir);
 void PlayLong(const std::filesystem::path& dataDir);
 /// Reports the processor time of a level at rest, on screen and minimised.
 void Idle(const std::filesystem::path& dataDir);
+/// The same for the home screen.
+void IdleAtHome(const std::filesystem::path& dataDir);
 
 }  // namespace benchmarks

@@ -58,6 +58,7 @@ const Bounds& Mesh::LocalBounds() const {
 }
 
 Geometry& Mesh::Edit() {
+  version_.Change();
   bounds_.reset();
   uploaded_ = false;
   return geometry_;
@@ -68,6 +69,7 @@ void Mesh::AddBlendShape(std::vector<Vertex> target) {
     throw std::invalid_argument("a blend shape needs as many vertices as its mesh");
   }
   blendShapes_.push_back(std::move(target));
+  version_.Change();
 }
 
 void Mesh::Draw() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/fingerprint.h"
 #include "engine/core/math.h"
 #include "engine/render/gpu/gpu.h"
 
@@ -44,6 +45,8 @@ class Mesh {
   const Bounds& LocalBounds() const;
   /// The geometry, for changing at once: it is uploaded again when it is next drawn.
   Geometry& Edit();
+  /// Changes with every Edit.
+  std::uint64_t Version() const { return version_.Value(); }
 
   /// Adds a shape to morph into: the same vertices, in other places.
   void AddBlendShape(std::vector<Vertex> target);
@@ -56,6 +59,7 @@ class Mesh {
   void Upload() const;
 
   Geometry geometry_;
+  ContentVersion version_;
   std::vector<std::vector<Vertex>> blendShapes_;
   mutable std::optional<Bounds> bounds_;
   mutable bool uploaded_ = false;

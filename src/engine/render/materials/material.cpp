@@ -1,5 +1,7 @@
 #include "engine/render/materials/material.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -50,7 +52,11 @@ Vec4 Material::GetVector(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, Vec4 value) {
-  (name == kColorProperty ? color_ : values_[std::string(name)]) = value;
+  Vec4& held = name == kColorProperty ? color_ : values_[std::string(name)];
+  // What sets a value every frame leaves a still picture still.
+  if (held == value) return;
+  held = value;
+  version_.Change();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -64,7 +70,10 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-  textures_[std::string(name)] = std::move(texture);
+  std::shared_ptr<Texture>& held = textures_[std::string(name)];
+  if (held == texture) return;
+  held = std::move(texture);
+  version_.Change();
 }
 
 bool Material::DiffersOnlyInColor(const Material& other) const {
@@ -100,6 +109,17 @@ void Material::Apply() const {
   }
   // Last, since making a render texture for the first time changes the state.
   state.Apply();
+}
+
+void Material::AddTo(Fingerprint& fingerprint) const {
+  fingerprint.Add(this);
+  fingerprint.Add(shader_.get());
+  fingerprint.Add(version_.Value());
+  fingerprint.Add(state.pass);
+  fingerprint.Add(state.blend);
+  fingerprint.Add(state.cull);
+  fingerprint.Add(std::array{state.depthTest, state.depthWrite});
+  for (const auto& [name, texture] : textures_) fingerprint.Add(texture ? texture->Version() : 0);
 }
 
 }  // namespace engine

@@ -76,12 +76,16 @@ class Material {
   bool DiffersOnlyInColor(const Material& other) const;
   /// Makes its shader, values and state current.
   void Apply() const;
+  /// All that Apply reads, the pictures of its textures among it.
+  void AddTo(Fingerprint& fingerprint) const;
 
  private:
   std::shared_ptr<Shader> shader_;
   Vec4 color_{1};
   std::map<std::string, Vec4, std::less<>> values_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  /// Of the values and textures.
+  ContentVersion version_;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ void RenderTexture::SetPixels(Bitmap bitmap) {
   size_ = bitmap.size;
   pending_ = std::move(bitmap);
   unresolved_ = false;
+  PictureChanged();
 }
 
 void RenderTexture::Bind(int unit) const {
@@ -61,9 +62,11 @@ void RenderTexture::Release() {
     object->Release();
   }
   pending_.reset();
+  PictureChanged();
 }
 
 void RenderTexture::BindAsTarget() const {
+  PictureChanged();
   unresolved_ = false;
   BringUpToDate();
   unresolved_ = format_.multisampled;

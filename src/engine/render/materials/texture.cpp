@@ -45,6 +45,7 @@ void Texture::SetPixels(Bitmap bitmap) {
   undecoded_.reset();
   bitmap_ = std::move(bitmap);
   changed_ = true;
+  PictureChanged();
 }
 
 void Texture::Bind(int unit) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/materials/bitmap.h"
 
@@ -41,6 +42,9 @@ class Texture {
   /// Binds it to a texture unit, uploading whatever has changed.
   virtual void Bind(int unit = 0) const;
 
+  /// Changes whenever its picture may have.
+  std::uint64_t Version() const { return version_.Value(); }
+
  protected:
   const GlObject& Object() const { return object_; }
   /// Binds the GL texture. True when it is new, and so has no storage yet.
@@ -50,6 +54,8 @@ class Texture {
   /// Replaces a part of the bound texture; `position` is the part's bottom left corner.
   static void Upload(Bitmap part, Pixels position);
   void ReleaseObject() { object_.Release(); }
+  /// For pictures that change in other ways than SetPixels.
+  void PictureChanged() const { version_.Change(); }
 
  private:
   struct File {
@@ -64,6 +70,7 @@ class Texture {
   mutable Bitmap bitmap_;
   mutable GlObject object_{GlObject::Kind::Texture};
   mutable bool changed_ = false;
+  mutable ContentVersion version_;
 };
 
 }  // namespace engine

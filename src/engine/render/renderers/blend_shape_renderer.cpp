@@ -20,6 +20,13 @@ void BlendShapeRenderer::Submit(DrawList& list, const Material& material) const 
     return MeshRenderer::Submit(list, material);
   }
   const Mesh& mesh = *GetMesh();
+  if (mesh.Version() != morphedFrom_ || weights_ != morphedWeights_) Morph(mesh);
+  list.Add(morphed_, material, Owner().WorldMatrix(), sortingOrder);
+}
+
+void BlendShapeRenderer::Morph(const Mesh& mesh) const {
+  morphedFrom_ = mesh.Version();
+  morphedWeights_ = weights_;
   auto& [vertices, indices] = morphed_.Edit();
   vertices = mesh.Vertices();
   indices = mesh.Indices();
@@ -33,7 +40,6 @@ void BlendShapeRenderer::Submit(DrawList& list, const Material& material) const 
       vertices[i].uv += (target.uv - rest.uv) * share;
     }
   }
-  list.Add(morphed_, material, Owner().WorldMatrix(), sortingOrder);
 }
 
 }  // namespace engine

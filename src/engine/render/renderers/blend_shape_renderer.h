@@ -18,8 +18,13 @@ class BlendShapeRenderer : public MeshRenderer {
   void Submit(DrawList& list, const Material& material) const override;
 
  private:
+  void Morph(const Mesh& mesh) const;
+
   std::vector<float> weights_;
+  /// Made again only when the mesh or the weights have changed since.
   mutable Mesh morphed_;
+  mutable std::uint64_t morphedFrom_ = 0;
+  mutable std::vector<float> morphedWeights_;
 };
 
 }  // namespace engine

@@ -111,6 +111,26 @@ void DrawList::Draw() {
   }
 }
 
+void DrawList::AddTo(Fingerprint& fingerprint) const {
+  fingerprint.Add(viewpoint_.viewProjection);
+  fingerprint.Add(viewpoint_.position);
+  fingerprint.Add(viewpoint_.rotation);
+  fingerprint.Add(viewpoint_.pixelSize);
+  fingerprint.Add(items_.size());
+  for (const Item& item : items_) {
+    item.material->AddTo(fingerprint);
+    fingerprint.Add(item.model);
+    fingerprint.Add(item.order);
+    // A batch is filled afresh every time, so only its content tells.
+    if (item.batched) {
+      fingerprint.AddAll(std::span(item.mesh->Vertices()));
+      fingerprint.AddAll(std::span(item.mesh->Indices()));
+    } else {
+      fingerprint.Add(item.mesh->Version());
+    }
+  }
+}
+
 const Mesh& FullScreenMesh() { return AppState<ScreenQuad>().mesh; }
 
 }  // namespace engine

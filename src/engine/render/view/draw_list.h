@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/materials/material.h"
 
@@ -38,6 +39,8 @@ class DrawList {
   void DropWhatIsOutOfView();
   /// Draws into the current target.
   void Draw();
+  /// All that Draw reads.
+  void AddTo(Fingerprint& fingerprint) const;
 
  private:
   struct Item {

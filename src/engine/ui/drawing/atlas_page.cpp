@@ -23,6 +23,7 @@ std::optional<Pixels> AtlasPage::Place(const Bitmap& picture) {
   const Pixels corner(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
   Bind();
   Upload(picture, {corner.x, size_.y - corner.y - size.y});
+  PictureChanged();
   return corner;
 }
 

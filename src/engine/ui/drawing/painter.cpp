@@ -82,6 +82,16 @@ void Painter::EndFrame(Pixels screenSize) {
   }
 }
 
+void Painter::AddTo(Fingerprint& fingerprint) const {
+  fingerprint.Add(batchesUsed_);
+  for (std::size_t i = 0; i < batchesUsed_; ++i) {
+    const Batch& batch = batches_[i];
+    fingerprint.Add(batch.texture->Version());
+    fingerprint.AddAll(std::span(batch.mesh->Vertices()));
+    fingerprint.AddAll(std::span(batch.mesh->Indices()));
+  }
+}
+
 Geometry& Painter::BatchFor(const Texture& texture) {
   if (batchesUsed_ == 0 || batches_[batchesUsed_ - 1].texture != &texture) {
     if (batchesUsed_ == batches_.size()) batches_.emplace_back();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/materials/shader.h"
 #include "engine/ui/drawing/atlas.h"
@@ -36,6 +37,8 @@ class Painter {
   void Quad(const Placement& placement, const Rect& rect, const Patch& patch, const Brush& brush);
   /// Draws what was gathered into the current target.
   void EndFrame(Pixels screenSize);
+  /// All that EndFrame reads but the screen's size.
+  void AddTo(Fingerprint& fingerprint) const;
 
  private:
   struct Batch {
