@@ -10,7 +10,8 @@ struct AppData {
   Event<> stopping;
   std::atomic<bool> paused{false};
   std::atomic<bool> headless{true};
-  int targetFrameRate = 60;
+  // As on a phone, until the game asks for a rate of its own.
+  int targetFrameRate = 30;
 };
 
 }  // namespace
