@@ -1,6 +1,8 @@
 #include "sdk_core/runtime/logging/categories.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Halvex::FilteredLogger {
 namespace {
@@ -87,6 +89,15 @@ bool ShowsMember(std::string_view signature, Span name, std::string_view scope,
          qualifiers.starts_with(" volatile") || qualifiers.starts_with(" &");
 }
 
+/// The categories of a caller met before on this thread, by the address of its signature.
+struct Recalled {
+  const char* signature = nullptr;
+  size_t length = 0;
+  std::array<char, 256> name;
+};
+constexpr size_t kRecalledCallers = 64;
+thread_local std::array<Recalled, kRecalledCallers> recalled;
+
 }  // namespace
 
 bool CallerCategories::Contains(std::string_view category) {
@@ -96,8 +107,25 @@ bool CallerCategories::Contains(std::string_view category) {
 }
 
 std::string_view CallerCategories::Deepest() {
-  if (!generated_) GenerateCategoriesFromStack();
+  if (!generated_) fromProgram_ ? Recall() : GenerateCategoriesFromStack();
   return {name_.data(), length_};
+}
+
+// Working out a signature's categories takes some hundred nanoseconds, and most log calls are
+// refused, so a caller that logs often is worked out once.
+void CallerCategories::Recall() {
+  const auto address = reinterpret_cast<std::uintptr_t>(signature_.data());
+  Recalled& slot = recalled[(address >> 3) % kRecalledCallers];
+  if (slot.signature != signature_.data()) {
+    GenerateCategoriesFromStack();
+    slot.signature = signature_.data();
+    slot.length = length_;
+    std::memcpy(slot.name.data(), name_.data(), length_);
+    return;
+  }
+  generated_ = true;
+  length_ = slot.length;
+  std::memcpy(name_.data(), slot.name.data(), length_);
 }
 
 // Turns "static int* A::{anonymous}::B<T>::C(int) [with T = int]" into "A.B.C". An operator keeps

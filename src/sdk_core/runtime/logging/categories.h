@@ -7,11 +7,12 @@
 namespace Halvex::FilteredLogger {
 
 /// The categories of a message: every dot-separated prefix of its caller's namespace, type and
-/// method. They are worked out when first needed, without allocating.
+/// method. They are worked out when first needed, without allocating, and each thread remembers
+/// those of the callers that it has met lately.
 class CallerCategories {
  public:
   explicit CallerCategories(std::source_location caller)
-      : CallerCategories(std::string_view(caller.function_name())) {}
+      : signature_(caller.function_name()), fromProgram_(true) {}
   /// From a function's signature as the compiler names it.
   explicit CallerCategories(std::string_view signature) : signature_(signature) {}
 
@@ -21,8 +22,11 @@ class CallerCategories {
 
  private:
   void GenerateCategoriesFromStack();
+  void Recall();
 
   std::string_view signature_;
+  // The signature is a string of the program's own, whose address stays its name.
+  bool fromProgram_ = false;
   std::array<char, 256> name_;
   size_t length_ = 0;
   bool generated_ = false;
