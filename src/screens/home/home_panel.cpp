@@ -1,5 +1,9 @@
 #include "screens/home/home_panel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "game_services/common/constants.h"
@@ -15,10 +19,14 @@ using namespace Generic;
 namespace {
 
 // The home screen takes the challenge level as stored: from one past a group's last level on, it
-// offers the group's prize, and its label counts on.
+// offers the group's prize, and its label counts on. A damaged store may hold any number, and the
+// label then stops at the largest that it can show.
 int StoredChallengeLevelNumber() {
-  const int won = Progress::StoredChallengeLevel();
-  return PurlmoorManager::GetChallengeIndex() * kLevelsPerStage + won + 1;
+  const std::int64_t won = Progress::StoredChallengeLevel();
+  const std::int64_t number =
+      std::int64_t{PurlmoorManager::GetChallengeIndex()} * kLevelsPerStage + won + 1;
+  return static_cast<int>(std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace
