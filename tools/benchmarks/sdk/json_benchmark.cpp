@@ -11,17 +11,25 @@ namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
 
-// Like a server's queue of ads: records of strings and numbers, with a little nesting.
-std::string Records() {
+/// A JSON array of at least `bytes`, of the elements that `element(i)` writes for i = 0, 1, 2...
+std::string ArrayOf(size_t bytes, auto element) {
   std::string json = "[";
-  for (int i = 0; json.size() < kMegabyte; ++i) {
-    json += fmt::format(
-        R"({{"app_id":"com.example.app{0}","name":"Caf\u00e9 \"{0}\"","rank":{0},"bid":0.{0},)"
-        R"("live":true,"sizes":[320,50],"assets":{{"video":"http://127.0.0.1/films/{0}.mp4"}}}},)",
-        i);
+  for (int i = 0; json.size() < bytes; ++i) {
+    json += element(i);
+    json += ',';
   }
   json.back() = ']';
   return json;
+}
+
+// Like a server's queue of ads: records of strings and numbers, with a little nesting.
+std::string Records() {
+  return ArrayOf(kMegabyte, [](int i) {
+    return fmt::format(
+        R"({{"app_id":"com.example.app{0}","name":"Caf\u00e9 \"{0}\"","rank":{0},"bid":0.{0},)"
+        R"("live":true,"sizes":[320,50],"assets":{{"video":"http://127.0.0.1/films/{0}.mp4"}}}})",
+        i);
+  });
 }
 
 std::string WideObject(int64_t members) {
@@ -33,42 +41,34 @@ std::string WideObject(int64_t members) {
 
 // Integers and decimals, as a table of scores or a curve would hold them.
 std::string Numbers(size_t bytes) {
-  std::string json = "[";
-  for (int i = 0; json.size() < bytes; ++i) {
-    json += i % 2 ? fmt::format("{},", i) : fmt::format("{}.{},", -i, i % 997);
-  }
-  json.back() = ']';
-  return json;
+  return ArrayOf(bytes, [](int i) {
+    return i % 2 ? fmt::format("{}", i) : fmt::format("{}.{}", -i, i % 997);
+  });
 }
 
 // Texts of eight kilobytes, as a layout or a message catalogue holds, with the odd escape.
 std::string LongStrings(size_t bytes) {
-  constexpr size_t kLength = 8192;
-  std::string json = "[";
-  while (json.size() < bytes) {
-    json += '"';
+  return ArrayOf(bytes, [](int) {
+    constexpr size_t kLength = 8192;
+    std::string text = "\"";
     for (size_t length = 0; length < kLength; length += 32) {
-      json +=
+      text +=
           length % 1024 ? "Pull the thread through the eye. " : R"(\"\n\u00e9 a stitch in time \t)";
     }
-    json += "\",";
-  }
-  json.back() = ']';
-  return json;
+    return text + '"';
+  });
 }
 
 // Objects and arrays nested two hundred deep, one after another.
 std::string DeepNesting(size_t bytes) {
-  constexpr int kDepth = 200;
-  std::string json = "[";
-  while (json.size() < bytes) {
-    for (int depth = 0; depth < kDepth; ++depth) json += depth % 2 ? "[" : R"({"a":)";
-    json += '1';
-    for (int depth = kDepth - 1; depth >= 0; --depth) json += depth % 2 ? "]" : "}";
-    json += ',';
-  }
-  json.back() = ']';
-  return json;
+  return ArrayOf(bytes, [](int) {
+    constexpr int kDepth = 200;
+    std::string nest;
+    for (int depth = 0; depth < kDepth; ++depth) nest += depth % 2 ? "[" : R"({"a":)";
+    nest += '1';
+    for (int depth = kDepth - 1; depth >= 0; --depth) nest += depth % 2 ? "]" : "}";
+    return nest;
+  });
 }
 
 // Left alone, malloc gives one parser's memory back to the system between runs and keeps the
