@@ -1,3 +1,4 @@
+#include "content/room/behaviours/resting_room.h"
 #include "engine/render/graphics.h"
 #include "harness/game_test.h"
 
@@ -74,6 +75,25 @@ TEST_F(StillFramesTest, ALevelAtRestIsDrawnNoMoreAndAllItsMotionsAre) {
                     [](const driver::View& view) { return !view.spools.empty() && !view.moving; });
   Wait(2);
   EXPECT_EQ(DrawnIn(1), 0);
+}
+
+TEST_F(StillFramesTest, AHomeScreenLeftAloneComesToRestAndATouchWakesIt) {
+  // The longest turn, the backdrop's, ends within 20 s of the family being stilled.
+  constexpr double kUntilRest = content::RestingRoom::kRestAfterSeconds + 20;
+  StartAtHome();
+  EXPECT_GT(DrawnIn(1), 20) << "the family moves";
+  Wait(kUntilRest);
+  Check();
+  Wait(1);
+  EXPECT_EQ(DrawnIn(3), 0);
+
+  // On the room, where no button is.
+  session->Tap({options.engine.width * 0.5f, options.engine.height * 0.55f});
+  EXPECT_EQ(Look().screens, std::vector<std::string>{"HomePanel"});
+  EXPECT_GT(DrawnIn(1), 20) << "a touch wakes the family";
+  checking = false;
+  Wait(kUntilRest);
+  EXPECT_EQ(DrawnIn(3), 0);
 }
 
 }  // namespace

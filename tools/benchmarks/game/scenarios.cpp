@@ -9,6 +9,7 @@
 
 #include "app/play.h"
 #include "benchmarks/game/measure.h"
+#include "content/room/behaviours/resting_room.h"
 #include "desktop/window/window.h"
 #include "driver/playground.h"
 #include "engine/core/app.h"
@@ -74,14 +75,19 @@ constexpr float kWatchedSeconds = 3;
 
 double PercentOfACore(double since) { return (ProcessorSeconds() - since) / kWatchedSeconds * 100; }
 
-/// Reports the frames that run, and what they cost, while nothing on screen changes.
-Routine WatchRest(std::string what) {
+/// Reports the frames that run, and what they cost, while nothing on screen changes, or with no
+/// limit while something moves.
+Routine WatchRest(std::string what, bool still = true) {
   const double start = ProcessorSeconds();
   const std::int64_t firstFrame = Time::FrameCount();
   co_await UnscaledSeconds(kWatchedSeconds);
   Report(what + ": frames a second",
          static_cast<double>(Time::FrameCount() - firstFrame) / kWatchedSeconds, "");
-  Report(what + ": processor time", PercentOfACore(start), "% of a core", kRestingLimit);
+  if (still) {
+    Report(what + ": processor time", PercentOfACore(start), "% of a core", kRestingLimit);
+  } else {
+    Report(what + ": processor time", PercentOfACore(start), "% of a core");
+  }
 }
 
 Routine WatchIdling() {
@@ -104,7 +110,13 @@ Routine WatchIdling() {
 Routine WatchHome() {
   co_await Until([] { return View::Take().screens == std::vector<std::string>{Panel_Home}; });
   co_await Seconds(2);
-  co_await WatchRest("The home screen");
+  co_await WatchRest("The home screen, while its family moves", false);
+  co_await Until([] {
+    const auto* room = GameObject::FindComponent<content::RestingRoom>();
+    return room && room->IsResting();
+  });
+  co_await Seconds(1);
+  co_await WatchRest("The home screen, left alone until its room rests");
   Send({SDL_QUIT});
 }
 
