@@ -199,10 +199,14 @@ TEST_F(DownloadTest, ALongFileIsWrittenBackAsItArrivesAndAFailureOnTheWayLeavesN
   EXPECT_TRUE(engine::ReadFile(dataDir.Path() / "file") == longFilm);
   EXPECT_THAT(support::FilesBelow(dataDir.Path()), ElementsAre("file"));
 
-  FileUtility::WriteTextFile("file", "old", PersistentDataPath);
-  const support::FileSizeLimit limit(14 << 20);
-  ExpectFailure(Start(server.Url("/long.mp4")), 100,
-                "Unhandled IO exception during file download.");
+  // The disk may fail while more arrives, or only once all of it has arrived.
+  for (const rlim_t size : {rlim_t{14} << 20, (rlim_t{20} << 20) - 1}) {
+    SCOPED_TRACE(size);
+    FileUtility::WriteTextFile("file", "old", PersistentDataPath);
+    const support::FileSizeLimit limit(size);
+    ExpectFailure(Start(server.Url("/long.mp4")), 100,
+                  "Unhandled IO exception during file download.");
+  }
 }
 
 TEST_F(DownloadTest, ByDefaultEventsComeFromTheWorkerAndTheUrlNamesTheFile) {

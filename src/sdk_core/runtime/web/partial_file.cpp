@@ -1,5 +1,6 @@
 #include "sdk_core/runtime/web/partial_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The disk is asked to write each megabyte as it arrives, which costs the download little. A sync
-// also empties the disk's own cache, which takes as long as what that holds: so a thread of the
-// file's own syncs every few megabytes, and the last sync has little left to wait for.
-constexpr size_t kWriteEvery = 1 << 20;
-constexpr size_t kSyncEvery = 8 << 20;
+// What arrives is gathered into small buffers, and a thread of the file's own writes each one
+// and asks the disk to write it back at once, so that the disk works while the rest arrives. The
+// download waits only when that thread is this many buffers behind, which bounds the memory. The
+// last sync then waits only for the disk to catch up. Syncing on the way makes no download
+// quicker: a sync holds up the writing behind it.
+constexpr size_t kBufferBytes = 256 << 10;
+constexpr size_t kMostWaiting = 4;
 
 }  // namespace
 
@@ -34,50 +37,83 @@ PartialFile::PartialFile(std::string destination) : destination_(std::move(desti
 }
 
 PartialFile::~PartialFile() {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();
+  }
   StopWritingBack();
   close(descriptor_);
   if (!path_.empty()) unlink(path_.c_str());
 }
 
 void PartialFile::Append(std::string_view bytes) {
-  size_ += bytes.size();
   while (!bytes.empty()) {
-    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) ThrowError(errno);
-    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    const size_t taken = std::min(bytes.size(), kBufferBytes - filling_.size());
+    filling_ += bytes.substr(0, taken);
+    bytes.remove_prefix(taken);
+    if (filling_.size() == kBufferBytes) HandOver();
   }
-  if (size_ - unwrittenFrom_ < kWriteEvery) return;
-  sync_file_range(descriptor_, static_cast<off_t>(unwrittenFrom_),
-                  static_cast<off_t>(size_ - unwrittenFrom_), SYNC_FILE_RANGE_WRITE);
-  std::unique_lock lock(mutex_);
-  if (writeBackError_ != 0) ThrowError(writeBackError_);
-  unsyncedBytes_ += size_ - std::exchange(unwrittenFrom_, size_);
-  if (unsyncedBytes_ < kSyncEvery) return;
-  lock.unlock();
-  if (!writer_.joinable()) {
-    writer_ = std::jthread([this](std::stop_token stop) { WriteBack(stop); });
-  }
-  arrived_.notify_one();
 }
 
 void PartialFile::Commit() {
   StopWritingBack();
   if (writeBackError_ != 0) ThrowError(writeBackError_);
+  if (const int error = Write(filling_)) ThrowError(error);
   if (fdatasync(descriptor_) != 0 || rename(path_.c_str(), destination_.c_str()) != 0) {
     ThrowError(errno);
   }
   path_.clear();
 }
 
+void PartialFile::HandOver() {
+  std::unique_lock lock(mutex_);
+  if (!writer_.joinable()) {
+    writer_ = std::jthread([this](std::stop_token stop) { WriteBack(stop); });
+  }
+  changed_.wait(lock, [this] { return writeBackError_ != 0 || waiting_.size() < kMostWaiting; });
+  if (writeBackError_ != 0) ThrowError(writeBackError_);
+  waiting_.push_back(std::exchange(filling_, {}));
+  if (!spare_.empty()) {
+    filling_ = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  filling_.reserve(kBufferBytes);
+  lock.unlock();
+  changed_.notify_all();
+}
+
 void PartialFile::WriteBack(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (arrived_.wait(lock, stop, [this] { return unsyncedBytes_ >= kSyncEvery; })) {
-    unsyncedBytes_ = 0;
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    std::string buffer = std::move(waiting_.front());
+    waiting_.pop_front();
     lock.unlock();
-    const int error = fdatasync(descriptor_) == 0 ? 0 : errno;
+    changed_.notify_all();
+    const int error = Write(buffer);
+    if (error == 0) {
+      sync_file_range(descriptor_, static_cast<off_t>(written_), static_cast<off_t>(buffer.size()),
+                      SYNC_FILE_RANGE_WRITE);
+      written_ += buffer.size();
+    }
+    buffer.clear();
     lock.lock();
-    if (writeBackError_ == 0) writeBackError_ = error;
+    if (error != 0) {
+      writeBackError_ = error;
+      waiting_.clear();
+      changed_.notify_all();
+      return;
+    }
+    spare_.push_back(std::move(buffer));
   }
+}
+
+int PartialFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return errno;
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
 }
 
 void PartialFile::StopWritingBack() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Halvex::Web {
 
@@ -25,22 +27,29 @@ class PartialFile {
   void Commit();
 
  private:
-  // Syncs what has arrived while more arrives, so that Commit has little left to wait for.
+  // Gives the full buffer to the writer, waiting while too many are waiting already.
+  void HandOver();
+  // Writes what is handed over, in order, until stopped and nothing is waiting.
   void WriteBack(std::stop_token stop);
   void StopWritingBack();
+  // Returns the error, or 0.
+  int Write(std::string_view bytes);
   [[noreturn]] void ThrowError(int error) const;
 
   std::string destination_;
   std::string path_;
   int descriptor_ = -1;
-  // Where the bytes begin that the disk has not been asked to write yet.
-  size_t size_ = 0;
-  size_t unwrittenFrom_ = 0;
+  // What has arrived since the last hand-over.
+  std::string filling_;
+  // How much the writer has written. Only it writes while it runs.
+  size_t written_ = 0;
 
   std::mutex mutex_;
-  std::condition_variable_any arrived_;
-  size_t unsyncedBytes_ = 0;
-  // The first error of a sync in the background, or 0.
+  std::condition_variable_any changed_;
+  // Full buffers, oldest first, and emptied ones to fill again.
+  std::deque<std::string> waiting_;
+  std::vector<std::string> spare_;
+  // The first error of a write in the background, or 0.
   int writeBackError_ = 0;
   std::jthread writer_;
 };
