@@ -127,7 +127,7 @@ class WindingRenderer : public MeshRenderer {
   }
 };
 
-/// The shadow of a ball about `object`'s point `center`, `strength` of the way in.
+/// The shadow of a ball of `yarn` about its object's point `center`, `strength` of the way in.
 void AddBallShadow(DrawList& list, const Renderer& yarn, Vec3 center, float strength) {
   const GameObject& object = yarn.Owner();
   const float radius =
