@@ -91,6 +91,26 @@ TEST_F(ProgramsTest, AShaderThatDoesNotCompileStopsTheWindowNamingTheFileAtFault
   }
 }
 
+TEST_F(ProgramsTest, ProgressIsKeptUnderAnAbsoluteXdgDataHomeAndElseUnderHome) {
+  namespace fs = std::filesystem;
+  const fs::path home = folder.Path() / "home";
+  const fs::path data = folder.Path() / "data home";
+  // Relative to the working folder, it names the same place as `data`, but must not be used.
+  const std::pair<std::string, fs::path> cases[] = {
+      {data, data / "skeinora"},
+      {fs::relative(data, fs::current_path()), home / ".local/share/skeinora"},
+      {"", home / ".local/share/skeinora"}};
+  for (const auto& [setting, expected] : cases) {
+    fs::remove_all(home);
+    fs::remove_all(data);
+    Process driver("skeinora-drive", {}, "enter\nwait 1\n",
+                   {"HOME=" + home.string(), "XDG_DATA_HOME=" + setting});
+    EXPECT_EQ(driver.Wait(), 0) << setting;
+    EXPECT_TRUE(fs::exists(expected / "prefs.json")) << setting;
+    EXPECT_EQ(fs::exists(data), expected.parent_path() == data) << setting;
+  }
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {
   const std::string shot = folder.Path() / "a shot.png";
   const std::string bad =
