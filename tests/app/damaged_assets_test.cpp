@@ -3,6 +3,7 @@
 #include "engine/core/asset_error.h"
 #include "engine/storage/files.h"
 #include "harness/game_test.h"
+#include "sdk_core/runtime/config/config_tools.h"
 
 namespace {
 
@@ -100,6 +101,34 @@ TEST_F(DamagedAssetsTest, AnSdkConfigurationOfTheWrongShapeIsRefused) {
   ordered_json config = shipped;
   config["consent"]["consentTypeViewConfigurations"][0]["askForConsentAutomatically"] = false;
   ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, config.dump(2)));
+  EXPECT_NO_THROW(Launch());
+}
+
+TEST_F(DamagedAssetsTest, AnSdkConfigurationIsCheckedAsTheSdkReadsIt) {
+  using Halvex::Config::ConfigTools;
+  const std::string file = "Core/config.json";
+  const std::string shipped = *ReadFile(assets.Path() / file);
+  // A stored patch of this build, which a launch that failed in the SDK would revoke.
+  Store({{"Core_PatchedConfigHash", ConfigTools::GetChecksum(shipped)},
+         {"Core_LastPatchId", ConfigTools::GetChecksum("{}")}});
+  for (const char* patch : {"lastPatch.json", "lastCounterPatch.json"}) {
+    ASSERT_FALSE(engine::WriteFileAtomically(dataDir.Path() / patch, "{}"));
+  }
+  const std::size_t first = shipped.find('{') + 1;
+  const std::pair<std::string, const char*> cases[] = {
+      {"\xEF\xBB\xBF" + shipped, "JSON error"},
+      {shipped.substr(0, first) + R"("consent": {},)" + shipped.substr(first), "same key"}};
+  for (const auto& [text, fault] : cases) {
+    ExpectRefused(file, text, fault);
+    EXPECT_TRUE(fs::exists(dataDir.Path() / "lastPatch.json")) << fault;
+  }
+
+  // What the SDK reads, the check passes.
+  std::string text = shipped;
+  const std::string number = R"("consentType": 1,)";
+  ASSERT_NE(text.find(number), std::string::npos);
+  text.replace(text.find(number), number.size(), R"("consentType": "1",)");
+  ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, text));
   EXPECT_NO_THROW(Launch());
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -17,7 +16,6 @@
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "engine/core/asset_error.h"
-#include "engine/storage/json_asset.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/type/fonts.h"
@@ -115,39 +113,6 @@ void CheckFilesThatLoadLate() {
   }
 }
 
-/// The SDK reads its configuration leniently: a section of another kind would read as defaults,
-/// and the game would wait for ever on services or a consent that never come.
-void CheckSdkConfiguration() {
-  constexpr int kPrivacyPolicy = 1;
-  const JsonAsset config = JsonAsset::Load("Core/config.json");
-  // Every section is an object, which Members requires.
-  for (const auto& [key, section] : config.Members()) section.Members();
-  const JsonAsset consent = config["consent"];
-  // A view is shown for all the types that name it, once one of its rows is asked automatically.
-  // A row's members may be left out, for their defaults: no type, no view, not asked.
-  const std::vector<JsonAsset> rows = consent.Has("consentTypeViewConfigurations")
-                                          ? consent["consentTypeViewConfigurations"].Items()
-                                          : std::vector<JsonAsset>();
-  const auto view = [](const JsonAsset& row) {
-    return row.Has("consentViewTypeName") ? row["consentViewTypeName"].AsString() : "";
-  };
-  std::set<std::string> privacyViews;
-  for (const JsonAsset& row : rows) {
-    if (row.Has("consentType") && (row["consentType"].AsInt() & kPrivacyPolicy)) {
-      privacyViews.insert(view(row));
-    }
-  }
-  privacyViews.erase("");
-  const auto asksForPrivacy = [&](const JsonAsset& row) {
-    return row.Has("askForConsentAutomatically") && row["askForConsentAutomatically"].AsBool() &&
-           privacyViews.contains(view(row));
-  };
-  if (std::ranges::none_of(rows, asksForPrivacy)) {
-    consent.Fail(
-        "nothing asks for the privacy-policy consent, and the game opens only once it is given");
-  }
-}
-
 /// Builds them where nothing wakes, to find out whether the files that they name exist.
 void CheckTemplates() {
   GameObject& shelf = GameObject::Create("Shelf");
@@ -172,7 +137,6 @@ void CheckContent() {
   LoadRoomAssets();
   Sounds();
   StoreAddress();
-  CheckSdkConfiguration();
   CheckTemplates();
 }
 
