@@ -36,8 +36,62 @@ class DamagedAssetsTest : public harness::GameTest {
     ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, original));
   }
 
+  /// Launches with the file removed, and puts it back.
+  void ExpectMissed(const std::string& name, const std::string& fault) {
+    const std::string original = *ReadFile(assets.Path() / name);
+    const auto progress = ReadFile(dataDir.Path() / "prefs.json");
+    ASSERT_TRUE(fs::remove(assets.Path() / name));
+    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
+                                          testing::StartsWith(name + ": "), HasSubstr(fault))))
+        << name;
+    Quit();
+    EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
+    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, original));
+  }
+
+  /// The files of a folder with that extension.
+  std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(assets.Path() / folder)) {
+      if (entry.path().extension() == extension)
+        names.push_back(folder + entry.path().filename().string());
+    }
+    EXPECT_FALSE(names.empty()) << folder;
+    return names;
+  }
+
   support::TempFolder assets;
 };
+
+TEST_F(DamagedAssetsTest, AMissingFileThatPlayAsksForIsNamed) {
+  // Each is first asked for well into play: a level, its cloth, the room and its stories.
+  const std::pair<const char*, const char*> cases[] = {
+      {"shaders/cloth.glsl", "can't be read"},
+      {"shaders/knitting.glsl", "can't be read"},
+      {"sprites/icons/right.svg", "can't be read"},
+      {"stages/05_jester.json", "its story stories/05_jester.json is there"},
+      {"stories/05_jester.json", "can't be read"},
+      {"room/models/family.json", "can't be read"},
+      {"room/models/prizes.json", "can't be read"}};
+  for (const auto& [file, fault] : cases) ExpectMissed(file, fault);
+}
+
+TEST_F(DamagedAssetsTest, APictureWithADamagedChunkStopsTheLaunch) {
+  for (const std::string& name : FilesIn("sprites/prizes/", ".png")) {
+    std::string picture = *ReadFile(assets.Path() / name);
+    for (std::size_t i = picture.size() / 2; i < picture.size() / 2 + 16; ++i) picture[i] ^= 0x5a;
+    ExpectRefused(name, picture, "is damaged");
+  }
+}
+
+TEST_F(DamagedAssetsTest, AShaderThatDoesNotCompileStopsTheLaunch) {
+  // Each is whole text, with both stages, and only the compiler finds the fault.
+  for (const std::string& name : FilesIn("shaders/", ".glsl")) {
+    std::string text = *ReadFile(assets.Path() / name);
+    text.insert(text.rfind(';'), " oops");
+    ExpectRefused(name, text, "line ");
+  }
+}
 
 TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
   const struct {

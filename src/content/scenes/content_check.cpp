@@ -9,6 +9,7 @@
 #include "content/embroidery/xml.h"
 #include "content/panels/boot_panels.h"
 #include "content/panels/popups.h"
+#include "content/play/level_template.h"
 #include "content/play/spool_template.h"
 #include "content/room/room_template.h"
 #include "content/scenes/content_check_shaders.h"
@@ -19,7 +20,6 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/type/fonts.h"
-#include "game_services/panels/load_panel.h"
 
 namespace content {
 namespace {
@@ -35,9 +35,45 @@ void CheckPropertyList(std::string_view text) {
   if (svg::ReadXml(text).name != "plist") throw std::runtime_error("this is not a property list");
 }
 
+/// A PNG file: its signature, then chunks of a length, a type, the data and a checksum of the
+/// type and the data, up to the chunk of this type.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kPngEnd = "IEND";
+constexpr std::size_t kPngChunkFrame = 12;
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4))
+    value = (value << 8) | static_cast<unsigned char>(byte);
+  return value;
+}
+
+/// The checksum of a PNG chunk (the reflected form of the Ogg one).
+std::uint32_t PngChecksum(std::string_view bytes) {
+  constexpr std::uint32_t kPolynomial = 0xedb88320;
+  std::uint32_t sum = 0xffffffffu;
+  for (const char byte : bytes) {
+    sum ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) sum = (sum & 1) ? (sum >> 1) ^ kPolynomial : sum >> 1;
+  }
+  return ~sum;
+}
+
+/// A picture is decoded only when it is first drawn, and a decoder that meets a damaged one gives
+/// up. Every chunk carries a checksum, though.
 void CheckPng(std::string_view bytes) {
-  if (!bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xae\x42\x60\x82")) {
-    throw std::runtime_error("this is not a whole PNG picture");
+  const std::runtime_error cutShort("this is not a whole PNG picture");
+  if (!bytes.starts_with(kPngSignature)) throw cutShort;
+  for (std::size_t chunk = kPngSignature.size();;) {
+    if (bytes.size() - chunk < kPngChunkFrame) throw cutShort;
+    const std::size_t length = BigEndian(bytes.substr(chunk));
+    if (bytes.size() - chunk - kPngChunkFrame < length) throw cutShort;
+    const std::string_view typeAndData = bytes.substr(chunk + 4, 4 + length);
+    if (PngChecksum(typeAndData) != BigEndian(bytes.substr(chunk + 8 + length))) {
+      throw std::runtime_error(fmt::format("the chunk at byte {} is damaged", chunk));
+    }
+    chunk += kPngChunkFrame + length;
+    if (typeAndData.starts_with(kPngEnd)) break;
   }
 }
 
@@ -113,13 +149,14 @@ void CheckFilesThatLoadLate() {
   }
 }
 
-/// Builds them where nothing wakes, to find out whether the files that they name exist.
+/// Builds them where nothing wakes, to find out whether the files that they name exist: every
+/// template that play instantiates by name, and a level of each mode, which those only hold.
 void CheckTemplates() {
   GameObject& shelf = GameObject::Create("Shelf");
   shelf.SetActive(false);
-  for (const std::string& name : Templates::Names(game::LoadPanel::ResourceName(""))) {
-    Instantiate(Templates::Load(name), &shelf);
-  }
+  for (const std::string& name : Templates::Names("")) Instantiate(Templates::Load(name), &shelf);
+  Instantiate(TheAuthoredData().claasic_stages.front()._levels.front().levelPrefab, &shelf);
+  Instantiate(ChallengeLevelTemplate(), &shelf);
   Instantiate(SpoolTemplate(), &shelf);
   GameObject::Create("Boot", &shelf, AddLoadingScreen);
   GameObject::Create("Main", &shelf, BuildMainScene);
