@@ -22,25 +22,16 @@ class DamagedAssetsTest : public harness::GameTest {
     Store({{"PlayerPrebs_currentLevel", 42}});
   }
 
-  /// Launches with the file changed, and puts it back.
-  void ExpectRefused(const std::string& name, const std::string& content,
+  /// Launches with the file changed, or removed when there is no content, and puts it back.
+  void ExpectRefused(const std::string& name, const std::optional<std::string>& content,
                      const std::string& fault) {
     const std::string original = *ReadFile(assets.Path() / name);
     const auto progress = ReadFile(dataDir.Path() / "prefs.json");
-    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
-    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
-                                          testing::StartsWith(name + ": "), HasSubstr(fault))))
-        << name;
-    Quit();
-    EXPECT_EQ(ReadFile(dataDir.Path() / "prefs.json"), progress) << name;
-    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, original));
-  }
-
-  /// Launches with the file removed, and puts it back.
-  void ExpectMissed(const std::string& name, const std::string& fault) {
-    const std::string original = *ReadFile(assets.Path() / name);
-    const auto progress = ReadFile(dataDir.Path() / "prefs.json");
-    ASSERT_TRUE(fs::remove(assets.Path() / name));
+    if (content) {
+      ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, *content));
+    } else {
+      ASSERT_TRUE(fs::remove(assets.Path() / name));
+    }
     EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
                                           testing::StartsWith(name + ": "), HasSubstr(fault))))
         << name;
@@ -73,7 +64,7 @@ TEST_F(DamagedAssetsTest, AMissingFileThatPlayAsksForIsNamed) {
       {"stories/05_jester.json", "can't be read"},
       {"room/models/family.json", "can't be read"},
       {"room/models/prizes.json", "can't be read"}};
-  for (const auto& [file, fault] : cases) ExpectMissed(file, fault);
+  for (const auto& [file, fault] : cases) ExpectRefused(file, std::nullopt, fault);
 }
 
 TEST_F(DamagedAssetsTest, APictureWithADamagedChunkStopsTheLaunch) {
