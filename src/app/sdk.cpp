@@ -60,8 +60,8 @@ void CheckConfiguration() {
   }
   if (config->HasSequentialLayout()) throw AssetError(file, "expected an object");
   // Every section is an object.
-  for (const auto& [key, value] : config->Properties()) {
-    throw AssetError(file, key + ": expected an object");
+  if (!config->Properties().empty()) {
+    throw AssetError(file, config->Properties().begin()->first + ": expected an object");
   }
   if (!config->ContainsPropertyTreeKey(ConsentConfigNode::kKey)) {
     throw AssetError(file, "\"consent\" is missing");

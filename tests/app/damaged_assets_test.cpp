@@ -65,6 +65,13 @@ TEST_F(DamagedAssetsTest, AMissingFileThatPlayAsksForIsNamed) {
       {"room/models/family.json", "can't be read"},
       {"room/models/prizes.json", "can't be read"}};
   for (const auto& [file, fault] : cases) ExpectRefused(file, std::nullopt, fault);
+
+  // Nor does a file of models that the room would never read go unnoticed.
+  const fs::path unread = assets.Path() / "room/models/pets.json";
+  ASSERT_FALSE(engine::WriteFileAtomically(unread, "{}"));
+  EXPECT_THAT([this] { Launch(); },
+              ThrowsMessage<engine::AssetError>(testing::StartsWith("room/models/pets.json: ")));
+  fs::remove(unread);
 }
 
 TEST_F(DamagedAssetsTest, APictureWithADamagedChunkStopsTheLaunch) {

@@ -43,8 +43,9 @@ constexpr std::size_t kPngChunkFrame = 12;
 
 std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
-  for (const char byte : bytes.substr(0, 4))
+  for (const char byte : bytes.substr(0, 4)) {
     value = (value << 8) | static_cast<unsigned char>(byte);
+  }
   return value;
 }
 
@@ -64,7 +65,8 @@ std::uint32_t PngChecksum(std::string_view bytes) {
 void CheckPng(std::string_view bytes) {
   const std::runtime_error cutShort("this is not a whole PNG picture");
   if (!bytes.starts_with(kPngSignature)) throw cutShort;
-  for (std::size_t chunk = kPngSignature.size();;) {
+  std::size_t chunk = kPngSignature.size();
+  for (;;) {
     if (bytes.size() - chunk < kPngChunkFrame) throw cutShort;
     const std::size_t length = BigEndian(bytes.substr(chunk));
     if (bytes.size() - chunk - kPngChunkFrame < length) throw cutShort;
@@ -75,6 +77,7 @@ void CheckPng(std::string_view bytes) {
     chunk += kPngChunkFrame + length;
     if (typeAndData.starts_with(kPngEnd)) break;
   }
+  if (chunk != bytes.size()) throw cutShort;
 }
 
 /// An Ogg page: a header of this size, a table of segment sizes, and the segments.
