@@ -31,8 +31,6 @@ constexpr float kWingsBeyond = 40;
 constexpr float kRaysBeyond = 8;
 /// From the flying spool's middle to the tip of a wing.
 constexpr float kBalloonReach = kBalloonSize / 2 + kWingsBeyond;
-/// The settings button's left edge, from the screen's right.
-constexpr float kSettingsReach = 73;
 constexpr float kBalloonMargin = 4;
 
 /// The flight keeps to the top bar, the one strip that no layout of spools reaches on any screen
@@ -109,7 +107,10 @@ void BuildCell(GameObject& root) {
 
 std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const FlightPoint> places) {
   constexpr float kLeftEnd = kBalloonReach + kBalloonMargin;
-  constexpr float kRightEnd = kSettingsReach + kBalloonMargin + kBalloonReach;
+  // The settings button's left edge, from the screen's right.
+  const Area settings = SettingsButtonArea();
+  const float settingsReach = settings.sizeDelta.x / 2 - settings.position.x;
+  const float kRightEnd = settingsReach + kBalloonMargin + kBalloonReach;
   std::vector<Handle<GameObject>> points;
   for (const FlightPoint place : places) {
     const float x = (1 - place.along) * kLeftEnd - place.along * kRightEnd;
