@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
   const std::string port = line.Value("--port").value_or(std::to_string(AdServer::kDefaultPort));
   const auto number = engine::ParseNumber<std::uint16_t>(port);
   if (!number) {
-    fmt::print(stderr, "skeinora-ad-server: --port takes a number from 0 to 65535, not '{}'\n",
+    fmt::print(stderr,
+               "skeinora-ad-server: --port takes a number from 0 to 65535, not '{}'; see --help\n",
                port);
     return engine::CommandLine::kBadUsage;
   }
