@@ -31,10 +31,9 @@ class CommandLine {
   /// The value of an option, if it was given; the last one counts.
   std::optional<std::string> Value(std::string_view option) const;
   const std::vector<std::string>& Operands() const { return operands_; }
-  /// The program's own name, to begin its lines on standard error with.
-  const std::string& Program() const { return program_; }
 
  private:
+  /// One line on standard error, after the program's name.
   void Refuse(const std::string& problem);
 
   std::string program_;
