@@ -125,20 +125,24 @@ void AddOriginal(PropertyTree& counterPatch, const std::string& key,
 // One null takes out a section that the last patch added. Where the next patch brings that section
 // too, the null would be overwritten, so each member has to be cleared by itself.
 void SpellOutRemovals(PropertyTree& undo, const PropertyTree& patch, const PropertyTree& config) {
+  std::vector<std::string_view> spelt;
+  for (const auto& [key, section] : patch.PropertyTrees()) {
+    if (TreeIn(&config, key) && !TreeIn(&undo, key) && PropertyIn(&undo, key)) spelt.push_back(key);
+  }
+  undo.RemoveProperties(spelt);
+  for (const std::string_view key : spelt) {
+    const auto cleared = std::make_shared<PropertyTree>();
+    for (const PropertyTree::Member& member : TreeIn(&config, key)->Members()) {
+      if (!PropertyIn(cleared.get(), member.key)) {
+        cleared->AddProperty(std::string(member.key), NullProperty());
+      }
+    }
+    undo.AddPropertyTree(std::string(key), cleared);
+  }
   for (const auto& [key, section] : patch.PropertyTrees()) {
     const PropertyTree* current = TreeIn(&config, key);
-    if (!current) continue;
-    if (!TreeIn(&undo, key) && undo.RemoveProperty(key)) {
-      const auto cleared = std::make_shared<PropertyTree>();
-      for (const PropertyTree::Member& member : current->Members()) {
-        if (!PropertyIn(cleared.get(), member.key)) {
-          cleared->AddProperty(std::string(member.key), NullProperty());
-        }
-      }
-      undo.AddPropertyTree(key, cleared);
-    }
-    if (const auto inner = undo.PropertyTrees().Find(key))
-      SpellOutRemovals(*inner, *section, *current);
+    const auto inner = undo.PropertyTrees().Find(key);
+    if (current && inner) SpellOutRemovals(*inner, *section, *current);
   }
 }
 
