@@ -183,6 +183,33 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
   EXPECT_EQ(log.Lines(LogLevel::Error).size(), 5u);
 }
 
+TEST_F(ConfigTest, APatchOverALargeStoredOneLeavesNothingOfItBehind) {
+  constexpr int kSections = 40'000;
+  const auto members = [] { return Core::Config().Members().size(); };
+  const size_t shipped = members();
+  std::string large = R"({"shop":{"y":2})";
+  for (int section = 0; section < kSections; ++section) large += Format(R"(,"s{0}":{{}})", section);
+  ConfigTools::ApplyPatch(large + "}", true);
+  RelaunchCore();
+  ASSERT_EQ(members(), shipped + kSections);
+
+  ConfigTools::ApplyPatch(R"({"s7":{"a":1},"shop":{"y":3}})", true);
+  const auto expectPatched = [] {
+    EXPECT_EQ(Core::Config().GetProperty("s7/a")->Value(), "1");
+    EXPECT_EQ(ShopText(), R"({"y":3,"name":"base","items":[{"price":5}]})");
+  };
+  expectPatched();
+  // Until the next launch, what the last patch added is there as nulls.
+  for (int section = 0; section < kSections; ++section) {
+    const auto property = Core::Config().GetProperty(Format("s{0}", section));
+    ASSERT_EQ(property ? property->Value() : "none", section == 7 ? "none" : "null") << section;
+  }
+  EXPECT_EQ(engine::ReadFile(CounterFile()), R"({"s7":null,"shop":{"y":1}})");
+  RelaunchCore();
+  expectPatched();
+  EXPECT_EQ(members(), shipped + 1);
+}
+
 TEST_F(ConfigTest, APatchIsRefusedWhenCutOffOrWhenTheLastCannotBeUndone) {
   ConfigTools::ApplyPatch(R"({"shop":{"y":2,"name":"cu)", true);
   EXPECT_TRUE(log.Contains("Unable to apply patch. Invalid json format."));
