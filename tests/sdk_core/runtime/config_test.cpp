@@ -165,7 +165,12 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
       [&] { ASSERT_FALSE(engine::WriteFileAtomically(PatchFile(), "{:")); },
       [&] { fs::remove(CounterFile()); },
       [&] { fs::resize_file(CounterFile(), 0); },
-      [&] { fs::resize_file(CounterFile(), fs::file_size(CounterFile()) - 1); }};
+      [&] { fs::resize_file(CounterFile(), fs::file_size(CounterFile()) - 1); },
+      [&] { ASSERT_FALSE(engine::WriteFileAtomically(CounterFile(), "[]")); },
+      [&] {
+        ASSERT_FALSE(
+            engine::WriteFileAtomically(CounterFile(), *engine::ReadFile(CounterFile()) + "xx"));
+      }};
   for (const engine::Action& mishap : mishaps) {
     Patch(R"({"y":2,"k":7})");
     mishap();
@@ -180,7 +185,7 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
     EXPECT_EQ(Shop()->y, 3);
     EXPECT_EQ(engine::ReadFile(CounterFile()), R"({"shop":{"y":1}})");
   }
-  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 5u);
+  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 7u);
 }
 
 TEST_F(ConfigTest, APatchOverALargeStoredOneLeavesNothingOfItBehind) {

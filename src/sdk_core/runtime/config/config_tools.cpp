@@ -45,12 +45,25 @@ void DiscardStoredPatch() {
   FileUtility::DeleteFile(kCounterPatchFile, kFolder);
 }
 
+// The counter-patch is our own compact text of one object. An array, or text after the object, is
+// damage as much as a text that breaks off: read as it stands, it would give the next patch the
+// wrong base to undo.
+std::shared_ptr<PropertyTree> ParseCounterPatch(std::string_view text) {
+  size_t end = 0;
+  auto counterPatch = JsonParser::ParseJsonToPropertyTree(text, 0, end);
+  if (end == text.size() || !Trim(text).starts_with('{') ||
+      !Trim(text.substr(end + 1)).empty()) {
+    throw InvalidJsonFormatException("The counter-patch is not one whole object.");
+  }
+  return counterPatch;
+}
+
 void ApplyStoredPatch(Config& config) {
   if (!FileUtility::FileExists(kPatchFile, kFolder)) return;
   if (!HasPatchForThisBuild()) return DiscardStoredPatch();
   // A patch that can't be undone would refuse every later one, so it goes with its counter-patch.
   try {
-    JsonParser::ParseCompleteJson(ReadStored(kCounterPatchFile));
+    ParseCounterPatch(ReadStored(kCounterPatchFile));
   } catch (const InvalidJsonFormatException& error) {
     Log::ErrorFormat(
         "The stored patch's counter-patch is missing or damaged, so the patch has been "
@@ -204,7 +217,7 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
       return Log::Error(
           "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
     }
-    undo = JsonParser::ParseCompleteJson(counterText);
+    undo = ParseCounterPatch(counterText);
   }
   if (permanent) StorePatch(text, *ThreeWayMerge(*patch, undo.get(), config.get()));
   if (!undo) return config->Update(*patch);
