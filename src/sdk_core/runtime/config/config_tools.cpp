@@ -29,6 +29,10 @@ struct ToolsState {
 
 ToolsState& State() { return engine::AppState<ToolsState>(); }
 
+std::shared_ptr<Config> PatchedConfig() {
+  return State().patchedConfig ? State().patchedConfig : ConfigTools::LoadConfig();
+}
+
 std::string ReadStored(std::string_view file) {
   return FileUtility::ReadBinaryFile(file, kFolder).value_or("");
 }
@@ -206,7 +210,7 @@ void ConfigTools::SetPatchedConfig(std::shared_ptr<Config> config) {
 }
 
 void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
-  const auto config = State().patchedConfig ? State().patchedConfig : LoadConfig();
+  const auto config = PatchedConfig();
   if (IsStoredPatch(text)) return Log::Info("New patch is identical to currently applied one");
   const auto patch = JsonParser::ParseCompleteJson(text);
 
@@ -231,9 +235,21 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
 bool ConfigTools::RevokeStoredPatch() {
   if (!HasPatchForThisBuild()) return false;
   ApplyPatch("{}", /*permanent=*/false);
+  // Undoing gives back the values that the shipped configuration has, and leaves a null for each
+  // key that the patch added. Those go too, or a setting would read as null and not as its default.
+  try {
+    PatchedConfig()->TakeOutAdded(*ParseCounterPatch(ReadStored(kCounterPatchFile)),
+                                  *LoadConfigFromFile());
+  } catch (const InvalidJsonFormatException&) {
+    // A damaged counter-patch has undone nothing either, and the patch goes all the same.
+  }
   DiscardStoredPatch();
   Log::Error("The stored patch has been revoked.");
   return true;
+}
+
+std::string ConfigTools::StoredPatch() {
+  return HasPatchForThisBuild() ? ReadStored(kPatchFile) : "";
 }
 
 std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& patch,

@@ -43,6 +43,8 @@ class ConfigTools {
   static void ApplyPatch(std::string_view text, bool permanent);
   /// Undoes the stored patch and forgets it. False when there is none.
   static bool RevokeStoredPatch();
+  /// The text of the patch that is stored for this build, or "".
+  static std::string StoredPatch();
   /// The counter-patch of `patch`: the values that its keys had before any patch.
   static std::shared_ptr<PropertyTree> ThreeWayMerge(const PropertyTree& patch,
                                                      const PropertyTree* lastCounterPatch,
