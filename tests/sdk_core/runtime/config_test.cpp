@@ -4,6 +4,8 @@
 #include "sdk_core/runtime/base/exceptions.h"
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/mapping/json.h"
+#include "sdk_core/runtime/services/remote_config_handler.h"
+#include "sdk_core/runtime/types/reflection_utility.h"
 #include "sdk_support/core_test.h"
 #include "sdk_support/files.h"
 
@@ -40,11 +42,30 @@ struct ShopNode : ConfigNode {
   bool wantsUpdates = true;
 };
 
+// The patches of these tests come from the tests, as a handler would bring them.
+struct PatchingHandler : IRemoteConfigHandler {
+  bool IsAwaitable() const override { return false; }
+  bool WouldTakePatch(std::string_view) const override { return true; }
+  void Initialize(engine::Action callback) override {
+    if (callback) callback();
+  }
+  void Deinitialize(engine::Action callback) override {
+    if (callback) callback();
+  }
+};
+
 constexpr std::string_view kBase = R"({"y":1,"name":"base","items":[{"price":5}]})";
 
 class ConfigTest : public support::CoreTest {
  protected:
-  ConfigTest() { StartCore(Format(R"({{"shop":{0}}})", kBase)); }
+  ConfigTest() {
+    StartCore(Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"Test.Handler"}},
+                        "shop":{0}}})",
+                     kBase));
+  }
+  void RegisterTypes() override {
+    ReflectionUtility::Register<PatchingHandler, IRemoteConfigHandler>("Test.Handler");
+  }
 
   static std::shared_ptr<ShopNode> Shop() {
     return Core::Config().GetDeserializedPropertyTree<ShopNode>("shop");

@@ -109,8 +109,12 @@ void CoreInitializer::CreateRemoteConfigHandler() {
         FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
   };
   remoteConfigHandler_ = create();
-  // Only a handler brings the next patch, so a stored one that leaves none could never be replaced.
-  if (!remoteConfigHandler_ && ConfigTools::RevokeStoredPatch()) {
+  // Only a handler brings the next patch, so a stored one that leaves none, or one that would take
+  // no patch like it, could never be replaced.
+  const auto takesNextPatch = [this] {
+    return remoteConfigHandler_ && remoteConfigHandler_->WouldTakePatch(ConfigTools::StoredPatch());
+  };
+  if (!takesNextPatch() && ConfigTools::RevokeStoredPatch()) {
     servicesFacadeConfigNode_.reset();
     remoteConfigHandler_ = create();
   }
