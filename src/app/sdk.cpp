@@ -20,7 +20,7 @@ using Halvex::Config::ConfigTools;
 
 // The game can't open without the services and a consent, and only running services fetch the next
 // patch. So a stored patch that stands in their way goes, or it would stop every later launch too.
-void StartCore() try {
+void StartCore() {
   if (!Halvex::Privacy::ConsentService::KeepsConsentsAskable(*ConfigTools::LoadConfig())) {
     ConfigTools::RevokeStoredPatch();
   }
@@ -28,9 +28,6 @@ void StartCore() try {
   if (!Core::IsInitialized() && !Core::IsInitializing() && ConfigTools::RevokeStoredPatch()) {
     Core::Initialize();
   }
-} catch (const std::exception&) {
-  ConfigTools::RevokeStoredPatch();
-  throw;
 }
 
 }  // namespace

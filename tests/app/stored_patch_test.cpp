@@ -47,4 +47,19 @@ TEST_F(StoredPatchTest, APatchAfterWhichTheConsentCanNotBeAskedIsRevoked) {
   }
 }
 
+TEST_F(StoredPatchTest, APatchThatStopsStartUpIsRevokedAndTheSameLaunchGoesOn) {
+  for (const char* patch :
+       {R"({"servicesFacade":{"waitForRemoteConfig":"true"},
+            "core_firebaseRemoteConfig":{"coreDiffKey":""}})",
+        R"({"diagnostics":{"throwExceptions":"true"},
+            "consent":{"consentStatusDataTypeName":"Halvex.Privacy.DataServiceConsentStatusData"}})",
+        R"({"servicesFacade":{"waitForRemoteConfig":"true"},"diagnostics":{"throwExceptions":"true"},
+            "consent":{"consentStatusDataTypeName":"Halvex.Privacy.DataServiceConsentStatusData"}})"}) {
+    SCOPED_TRACE(patch);
+    EXPECT_NO_THROW(StoreAndRelaunch(patch, /*acceptFirst=*/true));
+    player->WaitForScreen("HomePanel");
+    EXPECT_FALSE(IsStored());
+  }
+}
+
 }  // namespace
