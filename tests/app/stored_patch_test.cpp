@@ -48,13 +48,14 @@ TEST_F(StoredPatchTest, APatchAfterWhichTheConsentCanNotBeAskedIsRevoked) {
 }
 
 TEST_F(StoredPatchTest, APatchThatStopsStartUpIsRevokedAndTheSameLaunchGoesOn) {
-  for (const char* patch :
-       {R"({"servicesFacade":{"waitForRemoteConfig":"true"},
-            "core_firebaseRemoteConfig":{"coreDiffKey":""}})",
-        R"({"diagnostics":{"throwExceptions":"true"},
-            "consent":{"consentStatusDataTypeName":"Halvex.Privacy.DataServiceConsentStatusData"}})",
-        R"({"servicesFacade":{"waitForRemoteConfig":"true"},"diagnostics":{"throwExceptions":"true"},
-            "consent":{"consentStatusDataTypeName":"Halvex.Privacy.DataServiceConsentStatusData"}})"}) {
+  constexpr char kThrowing[] = R"("diagnostics":{"throwExceptions":"true"},
+      "consent":{"consentStatusDataTypeName":"Halvex.Privacy.DataServiceConsentStatusData"})";
+  const std::string patches[] = {
+      R"({"servicesFacade":{"waitForRemoteConfig":"true"},
+          "core_firebaseRemoteConfig":{"coreDiffKey":""}})",
+      "{" + std::string(kThrowing) + "}",
+      R"({"servicesFacade":{"waitForRemoteConfig":"true"},)" + std::string(kThrowing) + "}"};
+  for (const std::string& patch : patches) {
     SCOPED_TRACE(patch);
     EXPECT_NO_THROW(StoreAndRelaunch(patch, /*acceptFirst=*/true));
     player->WaitForScreen("HomePanel");

@@ -125,8 +125,9 @@ bool ConsentService::KeepsConsentsAskable(Config::Config& config) {
         view && Without(info.consentType, view->SupportedConsentTypes()) == ConsentType::None;
     (shows ? shown : failing) |= info.consentType;
   }
-  const auto shipped = Config::ConfigTools::LoadConfigFromFile()
-                           ->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
+  const auto shipped =
+      Config::ConfigTools::LoadConfigFromFile()->GetDeserializedPropertyTree<ConsentConfigNode>(
+          ConsentConfigNode::kKey);
   const ConsentType wanted = AutomaticTypes(*shipped);
   return Without(wanted, AutomaticTypes(*node)) == ConsentType::None &&
          Without(wanted, shown) == ConsentType::None && !Meets(failing, wanted);

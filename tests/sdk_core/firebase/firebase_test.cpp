@@ -182,13 +182,13 @@ TEST_F(FirebaseTest, NoTypeNameInAStoredPatchStopsALaunch) {
 
 // Only a handler fetches the patch that would put a stored one right.
 TEST_F(FirebaseTest, AStoredPatchAfterWhichNoPatchWouldBeTakenGivesWayToTheNext) {
-  std::vector<std::string> patches = {
-      R"({"core_firebaseRemoteConfig":{"coreDiffKey":""}})",
-      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"1"}})",
-      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"lots"}})",
-      R"({"servicesFacade":null})"};
+  std::vector<std::string> patches = {R"({"core_firebaseRemoteConfig":{"coreDiffKey":""}})",
+                                      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"1"}})",
+                                      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"lots"}})",
+                                      R"({"servicesFacade":null})"};
   for (const char* name : {"Unheard.Of", "List`1[[", "Halvex.Firebase.FirebaseService", ""}) {
-    patches.push_back(Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name));
+    patches.push_back(
+        Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name));
   }
   for (const std::string& patch : patches) {
     SCOPED_TRACE(patch);

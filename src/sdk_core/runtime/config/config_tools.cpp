@@ -55,8 +55,7 @@ void DiscardStoredPatch() {
 std::shared_ptr<PropertyTree> ParseCounterPatch(std::string_view text) {
   size_t end = 0;
   auto counterPatch = JsonParser::ParseJsonToPropertyTree(text, 0, end);
-  if (end == text.size() || !Trim(text).starts_with('{') ||
-      !Trim(text.substr(end + 1)).empty()) {
+  if (end == text.size() || !Trim(text).starts_with('{') || !Trim(text.substr(end + 1)).empty()) {
     throw InvalidJsonFormatException("The counter-patch is not one whole object.");
   }
   return counterPatch;

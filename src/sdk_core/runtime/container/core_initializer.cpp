@@ -46,7 +46,9 @@ void CoreInitializer::Start() {
     if (handler->IsAwaitable() && ServicesFacadeConfigNode().waitForRemoteConfig) {
       // A handler reports every fetch, but only the first report starts the services.
       return handler->Initialize([this, hasStarted = std::make_shared<bool>(false)] {
-        if (!std::exchange(*hasStarted, true)) WithoutAFailingPatch([this] { InitializeServices(); });
+        if (!std::exchange(*hasStarted, true)) {
+          WithoutAFailingPatch([this] { InitializeServices(); });
+        }
       });
     }
     handler->Initialize(nullptr);
@@ -61,8 +63,9 @@ void CoreInitializer::WithoutAFailingPatch(const std::function<void()>& step) {
     step();
   } catch (const std::exception& error) {
     if (!ConfigTools::RevokeStoredPatch()) throw;
-    Log::ErrorFormat("Start-up failed with the stored patch, which is revoked. It starts again.\n{0}",
-                     error.what());
+    Log::ErrorFormat(
+        "Start-up failed with the stored patch, which is revoked. It starts again.\n{0}",
+        error.what());
     // The handler may be the one that is calling back.
     const auto keptUntilDone = remoteConfigHandler_;
     if (keptUntilDone) keptUntilDone->Deinitialize([] {});
