@@ -41,7 +41,8 @@ class ConfigTools {
   /// Applies the patch in place of the stored one. A text that is broken or cut off is logged and
   /// changes nothing.
   static void ApplyPatch(std::string_view text, bool permanent);
-  /// Undoes the stored patch and forgets it. False when there is none.
+  /// Undoes the stored patch, down to taking out the keys that it added, and forgets it. False when
+  /// there is none.
   static bool RevokeStoredPatch();
   /// The text of the patch that is stored for this build, or "".
   static std::string StoredPatch();
