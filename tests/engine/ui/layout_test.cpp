@@ -1,4 +1,5 @@
 #include "engine/render/view/camera.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/type/fonts.h"
 #include "engine/ui/type/unicode.h"
@@ -106,6 +107,25 @@ TEST_F(UiLayoutTest, TheLayoutCheckNamesEachKindOfFault) {
               ElementsAre(HasSubstr("overflows"), HasSubstr("too small"),
                           HasSubstr("Squeezed\" of Label is shrunk to 7 px"), HasSubstr("glyph"),
                           HasSubstr("Small is only 100x40"), HasSubstr("Astray is off")));
+}
+
+TEST_F(UiLayoutTest, TheLayoutCheckKeepsWhatIsOnAPanelOnIt) {
+  Image& dialog = AddElement(root, "Dialog", AreaAt({270, 480}, {300, 300})).Add<Image>();
+  dialog.raycastTarget = true;
+  Button& inside = AddButton(dialog.Owner(), "Inside", Area::Fill(100));
+  AddElement(inside.Owner(), "Badge", Area::At(anchor::kTopRight, {0, 0}, {40, 40}))
+      .Add<PlainText>()
+      .text = "3";
+  Button& close = AddButton(dialog.Owner(), "Close", Area::At(anchor::kTopRight, {}, {58, 58}));
+  RectTransform::Of(close.Owner()).crossesEdge = true;
+  EXPECT_THAT(LayoutProblems(), IsEmpty()) << "a button is no panel, and the close button is meant "
+                                              "to sit on the corner";
+
+  AddButton(dialog.Owner(), "Below", Area::At(anchor::kBottom, {0, -20}, {100, 60}));
+  GameObject& row = AddElement(dialog.Owner(), "Row", Area::Fill());
+  AddElement(row, "Wide", Area::Centered({0, 0}, {310, 40})).Add<PlainText>().text = "Wide";
+  EXPECT_THAT(LayoutProblems(), ElementsAre("button Below leaves its panel Dialog",
+                                            "text Wide leaves its panel Dialog"));
 }
 
 }  // namespace
