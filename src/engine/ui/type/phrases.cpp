@@ -97,15 +97,9 @@ bool PartsAPhrase(std::u32string_view text, std::size_t character, WordsAround w
 
   if (IsOneOf(words.after, kParticles) || EndsASentence(text, character)) return true;
   if (IsPrefix(text[character - 1])) return true;
-  switch (at) {
-    case Script::kKatakana:
-      // A run of katakana is one word: ユニコーン, ラッパズボン.
-      return before == Script::kKatakana;
-    case Script::kHiragana:
-      return !KanaStartAPhrase(text, character, words);
-    default:
-      return false;
-  }
+  // Katakana and kanji together make one word: ユニコーン, ラッパズボン, ネット接続.
+  if (at != Script::kHiragana) return before != Script::kHiragana;
+  return !KanaStartAPhrase(text, character, words);
 }
 
 }  // namespace engine
