@@ -107,7 +107,7 @@ void Figures::AddReported(std::string_view output) {
 }
 
 void Figures::Print() const {
-  // Four figures are plenty, and large ones are whole.
+  // Four digits are plenty, and large numbers are shown whole.
   const auto shown = [](double value) {
     return std::abs(value) >= 1000 ? fmt::format("{:.0f}", value) : fmt::format("{:.4g}", value);
   };
