@@ -72,8 +72,11 @@ constexpr Option kOptions[] = {
     {"--size", "WxH", "the screen in pixels (default: 540x960)", SetSize},
 };
 
+/// A relative XDG_DATA_HOME is invalid and ignored, or progress would follow the working folder.
 fs::path DataHome() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+    return data;
+  }
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : ".") / ".local/share";
 }

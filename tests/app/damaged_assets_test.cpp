@@ -3,6 +3,7 @@
 #include "engine/core/asset_error.h"
 #include "engine/storage/files.h"
 #include "harness/game_test.h"
+#include "sdk_core/runtime/config/config_tools.h"
 
 namespace {
 
@@ -21,12 +22,16 @@ class DamagedAssetsTest : public harness::GameTest {
     Store({{"PlayerPrebs_currentLevel", 42}});
   }
 
-  /// Launches with the file changed, and puts it back.
-  void ExpectRefused(const std::string& name, const std::string& content,
+  /// Launches with the file changed, or removed when there is no content, and puts it back.
+  void ExpectRefused(const std::string& name, const std::optional<std::string>& content,
                      const std::string& fault) {
     const std::string original = *ReadFile(assets.Path() / name);
     const auto progress = ReadFile(dataDir.Path() / "prefs.json");
-    ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, content));
+    if (content) {
+      ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, *content));
+    } else {
+      ASSERT_TRUE(fs::remove(assets.Path() / name));
+    }
     EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::AssetError>(AllOf(
                                           testing::StartsWith(name + ": "), HasSubstr(fault))))
         << name;
@@ -35,8 +40,56 @@ class DamagedAssetsTest : public harness::GameTest {
     ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / name, original));
   }
 
+  /// The files of a folder with that extension.
+  std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(assets.Path() / folder)) {
+      if (entry.path().extension() == extension)
+        names.push_back(folder + entry.path().filename().string());
+    }
+    EXPECT_FALSE(names.empty()) << folder;
+    return names;
+  }
+
   support::TempFolder assets;
 };
+
+TEST_F(DamagedAssetsTest, AMissingFileThatPlayAsksForIsNamed) {
+  // Each is first asked for well into play: a level, its cloth, the room and its stories.
+  const std::pair<const char*, const char*> cases[] = {
+      {"shaders/cloth.glsl", "can't be read"},
+      {"shaders/knitting.glsl", "can't be read"},
+      {"sprites/icons/right.svg", "can't be read"},
+      {"stages/05_jester.json", "its story stories/05_jester.json is there"},
+      {"stories/05_jester.json", "can't be read"},
+      {"room/models/family.json", "can't be read"},
+      {"room/models/prizes.json", "can't be read"}};
+  for (const auto& [file, fault] : cases) ExpectRefused(file, std::nullopt, fault);
+
+  // Nor does a file of models that the room would never read go unnoticed.
+  const fs::path unread = assets.Path() / "room/models/pets.json";
+  ASSERT_FALSE(engine::WriteFileAtomically(unread, "{}"));
+  EXPECT_THAT([this] { Launch(); },
+              ThrowsMessage<engine::AssetError>(testing::StartsWith("room/models/pets.json: ")));
+  fs::remove(unread);
+}
+
+TEST_F(DamagedAssetsTest, APictureWithADamagedChunkStopsTheLaunch) {
+  for (const std::string& name : FilesIn("sprites/prizes/", ".png")) {
+    std::string picture = *ReadFile(assets.Path() / name);
+    for (std::size_t i = picture.size() / 2; i < picture.size() / 2 + 16; ++i) picture[i] ^= 0x5a;
+    ExpectRefused(name, picture, "is damaged");
+  }
+}
+
+TEST_F(DamagedAssetsTest, AShaderThatDoesNotCompileStopsTheLaunch) {
+  // Each is whole text, with both stages, and only the compiler finds the fault.
+  for (const std::string& name : FilesIn("shaders/", ".glsl")) {
+    std::string text = *ReadFile(assets.Path() / name);
+    text.insert(text.rfind(';'), " oops");
+    ExpectRefused(name, text, "line ");
+  }
+}
 
 TEST_F(DamagedAssetsTest, InconsistentDataIsRefusedWithItsFault) {
   const struct {
@@ -100,6 +153,34 @@ TEST_F(DamagedAssetsTest, AnSdkConfigurationOfTheWrongShapeIsRefused) {
   ordered_json config = shipped;
   config["consent"]["consentTypeViewConfigurations"][0]["askForConsentAutomatically"] = false;
   ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, config.dump(2)));
+  EXPECT_NO_THROW(Launch());
+}
+
+TEST_F(DamagedAssetsTest, AnSdkConfigurationIsCheckedAsTheSdkReadsIt) {
+  using Halvex::Config::ConfigTools;
+  const std::string file = "Core/config.json";
+  const std::string shipped = *ReadFile(assets.Path() / file);
+  // A stored patch of this build, which a launch that failed in the SDK would revoke.
+  Store({{"Core_PatchedConfigHash", ConfigTools::GetChecksum(shipped)},
+         {"Core_LastPatchId", ConfigTools::GetChecksum("{}")}});
+  for (const char* patch : {"lastPatch.json", "lastCounterPatch.json"}) {
+    ASSERT_FALSE(engine::WriteFileAtomically(dataDir.Path() / patch, "{}"));
+  }
+  const std::size_t first = shipped.find('{') + 1;
+  const std::pair<std::string, const char*> cases[] = {
+      {"\xEF\xBB\xBF" + shipped, "JSON error"},
+      {shipped.substr(0, first) + R"("consent": {},)" + shipped.substr(first), "same key"}};
+  for (const auto& [text, fault] : cases) {
+    ExpectRefused(file, text, fault);
+    EXPECT_TRUE(fs::exists(dataDir.Path() / "lastPatch.json")) << fault;
+  }
+
+  // What the SDK reads, the check passes.
+  std::string text = shipped;
+  const std::string number = R"("consentType": 1,)";
+  ASSERT_NE(text.find(number), std::string::npos);
+  text.replace(text.find(number), number.size(), R"("consentType": "1",)");
+  ASSERT_FALSE(engine::WriteFileAtomically(assets.Path() / file, text));
   EXPECT_NO_THROW(Launch());
 }
 

@@ -91,6 +91,61 @@ TEST_F(ProgramsTest, AShaderThatDoesNotCompileStopsTheWindowNamingTheFileAtFault
   }
 }
 
+TEST_F(ProgramsTest, AMissingOrDamagedFileStopsTheDriverWithOneLineNamingItAndNothingStored) {
+  namespace fs = std::filesystem;
+  const fs::path assets = folder.Path() / "assets";
+  const fs::path data = folder.Path() / "data";
+  fs::copy(fs::canonical(engine::Paths::DefaultAssets()), assets, fs::copy_options::recursive);
+  const auto flipMiddle = [](std::string bytes) {
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0x5a;
+    return bytes;
+  };
+  const auto breakLastStatement = [](std::string text) {
+    return text.insert(text.rfind(';'), " oops");
+  };
+  const std::pair<std::string, std::function<std::optional<std::string>(std::string)>> cases[] = {
+      {"shaders/cloth.glsl", [](std::string) { return std::nullopt; }},
+      {"sprites/icons/right.svg", [](std::string) { return std::nullopt; }},
+      {"sprites/prizes/castle.png", flipMiddle},
+      {"shaders/yarn.glsl", breakLastStatement},
+      {"Core/config.json", [](std::string text) { return "\xEF\xBB\xBF" + text; }}};
+  for (const auto& [name, damage] : cases) {
+    const std::string original = *engine::ReadFile(assets / name);
+    const std::optional<std::string> damaged = damage(original);
+    if (damaged) {
+      ASSERT_FALSE(engine::WriteFileAtomically(assets / name, *damaged));
+    } else {
+      fs::remove(assets / name);
+    }
+    Process driver("skeinora-drive", {"--assets", assets, "--data-dir", data}, "enter\nlook\n");
+    EXPECT_EQ(driver.Wait(), 2) << name;
+    EXPECT_THAT(driver.ErrorLines(),
+                ElementsAre(testing::StartsWith(fmt::format("skeinora-drive: {}: ", name))));
+    EXPECT_FALSE(fs::exists(data)) << name;
+    ASSERT_FALSE(engine::WriteFileAtomically(assets / name, original));
+  }
+}
+
+TEST_F(ProgramsTest, ProgressIsKeptUnderAnAbsoluteXdgDataHomeAndElseUnderHome) {
+  namespace fs = std::filesystem;
+  const fs::path home = folder.Path() / "home";
+  const fs::path data = folder.Path() / "data home";
+  // Relative to the working folder, it names the same place as `data`, but must not be used.
+  const std::pair<std::string, fs::path> cases[] = {
+      {data, data / "skeinora"},
+      {fs::relative(data, fs::current_path()), home / ".local/share/skeinora"},
+      {"", home / ".local/share/skeinora"}};
+  for (const auto& [setting, expected] : cases) {
+    fs::remove_all(home);
+    fs::remove_all(data);
+    Process driver("skeinora-drive", {}, "enter\nwait 1\n",
+                   {"HOME=" + home.string(), "XDG_DATA_HOME=" + setting});
+    EXPECT_EQ(driver.Wait(), 0) << setting;
+    EXPECT_TRUE(fs::exists(expected / "prefs.json")) << setting;
+    EXPECT_EQ(fs::exists(data), expected.parent_path() == data) << setting;
+  }
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {
   const std::string shot = folder.Path() / "a shot.png";
   const std::string bad =

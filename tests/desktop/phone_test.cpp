@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/main_thread.h"
 #include "engine/storage/files.h"
@@ -94,6 +96,40 @@ TEST_F(PhoneTest, OnlyWebAddressesReachTheBrowserAndNoShellSeesThem) {
   ASSERT_TRUE(support::Eventually([&] { return opened().find("https") != std::string::npos; }));
   EXPECT_EQ(opened(), "1 " + address + "\n");
   EXPECT_EQ(phone.Journal().Take().size(), 5u);
+}
+
+TEST_F(PhoneTest, ABrowserThatFailsLeavesOneLineNamingTheAddressAndTheReason) {
+  // As xdg-open is with no browser installed: a complaint for each that it tries, then status 3.
+  const auto opener = dataDir.Path() / "xdg-open";
+  std::ofstream(opener)
+      << "#!/bin/sh\nn=0\nwhile [ $n -lt 16 ]; do n=$((n + 1)); echo \"no browser $n\" >&2; done\n"
+         "echo \"nothing opened $1\"\nexit 3\n";
+  permissions(opener, std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", dataDir.Path().c_str(), 1);
+  // The opener would write to the game's standard error, had it the chance.
+  const auto errors = dataDir.Path() / "errors";
+  std::fflush(stderr);
+  const int ownErrors = dup(STDERR_FILENO);
+  dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), STDERR_FILENO);
+
+  const std::string terms = "http://127.0.0.1:8765/terms";
+  {
+    Phone phone({}, Phone::Mode::Real);
+    platform::Get<platform::UrlOpener>().Open(terms);
+    phone.WaitUntilIdle();
+    EXPECT_TRUE(support::Eventually([&] { return log.Contains("exited"); }));
+  }
+  std::fflush(stderr);
+  dup2(ownErrors, STDERR_FILENO);
+  close(ownErrors);
+  setenv("PATH", path.c_str(), 1);
+
+  EXPECT_THAT(
+      log.Lines(engine::LogLevel::Warning),
+      testing::ElementsAre("No browser opened " + terms +
+                           ": xdg-open exited with 3, saying \"nothing opened " + terms + "\""));
+  EXPECT_THAT(engine::ReadFile(errors).value_or(""), testing::Not(HasSubstr("no browser")));
 }
 
 TEST_F(PhoneTest, TheJournalKeepsTheLatestCallsAsValidJson) {

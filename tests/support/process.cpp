@@ -13,8 +13,10 @@
 namespace support {
 
 Process::Process(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::string& input, const std::vector<std::string>& environment) {
+                 const std::string& input, const std::vector<std::string>& environment,
+                 const std::filesystem::path& folder) {
   std::vector<std::string> words{"env"};
+  if (!folder.empty()) words.push_back("--chdir=" + folder.string());
   for (const std::string& entry : environment) {
     if (entry.find('=') == entry.npos) {
       words.insert(words.begin() + 1, "--unset=" + entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@ namespace support {
 class Process {
  public:
   /// `program` is the name of a file beside the test program. It reads `input`, to its end.
-  /// `environment` holds "NAME=value" entries to set and "NAME" entries to unset.
+  /// `environment` holds "NAME=value" entries to set and "NAME" entries to unset. It runs in
+  /// `folder`, or in the test's own working folder.
   Process(const std::string& program, const std::vector<std::string>& arguments,
-          const std::string& input = "", const std::vector<std::string>& environment = {});
+          const std::string& input = "", const std::vector<std::string>& environment = {},
+          const std::filesystem::path& folder = {});
   ~Process() { Kill(); }
 
   /// The exit status, or minus the signal that ended it.

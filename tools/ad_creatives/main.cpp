@@ -5,6 +5,7 @@
 
 #include "ad_creatives/scenes.h"
 #include "ad_creatives/video_file.h"
+#include "engine/core/command_line.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
@@ -19,6 +20,12 @@ namespace {
 
 using namespace ad_creatives;
 using namespace engine;
+
+constexpr char kUsage[] = R"(Usage: skeinora-ad-creatives OUTPUT_FOLDER
+
+Draws the local ad server's creatives into OUTPUT_FOLDER (tools/ad_server/creatives): a banner of
+each promoted game, and a video or a poster, the same bytes on every machine.
+)";
 
 /// Positions are from the middle of a canvas that is 960 high.
 struct Layout {
@@ -72,11 +79,9 @@ Bitmap Draw(Engine& engine, const Game& game, const Layout& layout, float second
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 2) {
-    fmt::print(stderr, "Usage: skeinora-ad-creatives OUTPUT_FOLDER\n");
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
+  const CommandLine line(argc, argv, kUsage, {}, 1, 1);
+  if (const auto status = line.ExitStatus()) return *status;
+  const std::filesystem::path folder = line.Operands()[0];
   // Nothing is stored, so the data folder stays as it is.
   Engine engine({.assets = Paths::DefaultAssets(), .dataDir = folder});
   for (const Game& game : Games()) {

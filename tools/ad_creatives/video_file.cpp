@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 30;
 constexpr const char* kQuality = "25";
+/// The encoder writes its thread count into the file, and by default takes it from the machine's
+/// cores: a fixed count makes the same bytes everywhere.
+constexpr int kEncoderThreads = 12;
 
 void Check(bool succeeded, const char* step) {
   if (!succeeded) throw std::runtime_error(std::string("can't ") + step);
@@ -34,6 +37,7 @@ std::shared_ptr<AVCodecContext> OpenEncoder(engine::Pixels size) {
   encoder->pix_fmt = AV_PIX_FMT_YUV420P;
   encoder->time_base = {1, kFramesPerSecond};
   encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  encoder->thread_count = kEncoderThreads;
   av_opt_set(encoder->priv_data, "crf", kQuality, 0);
   Check(avcodec_open2(encoder.get(), codec, nullptr) >= 0, "open the encoder");
   return encoder;

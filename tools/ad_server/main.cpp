@@ -1,12 +1,11 @@
-#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <optional>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "ad_server/ad_server.h"
+#include "engine/core/command_line.h"
+#include "engine/core/parse_number.h"
 
 namespace {
 
@@ -16,15 +15,6 @@ constexpr const char* kUsage =
     "Usage: skeinora-ad-server [--port N]\n\n"
     "Serves cross-promotion ads to the game and takes its reports, on 127.0.0.1 alone.\n"
     "The port is 8765 unless given; 0 takes any free one. Ctrl+C stops it.\n";
-
-std::optional<int> ParsePort(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) return AdServer::kDefaultPort;
-  if (arguments.size() != 2 || arguments[0] != "--port") return std::nullopt;
-  std::uint16_t port = 0;
-  const auto [end, error] = std::from_chars(arguments[1].begin(), arguments[1].end(), port);
-  if (error != std::errc() || end != arguments[1].end()) return std::nullopt;
-  return port;
-}
 
 void Print(const std::string& line) {
   std::puts(line.c_str());
@@ -51,14 +41,18 @@ void Serve(int port) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (const auto port = ParsePort(arguments)) {
-    Serve(*port);
-    return 0;
+  const engine::CommandLine line(argc, argv, kUsage, {"--port"}, 0, 0);
+  if (const auto status = line.ExitStatus()) return *status;
+  const std::string port = line.Value("--port").value_or(std::to_string(AdServer::kDefaultPort));
+  const auto number = engine::ParseNumber<std::uint16_t>(port);
+  if (!number) {
+    fmt::print(stderr,
+               "skeinora-ad-server: --port takes a number from 0 to 65535, not '{}'; see --help\n",
+               port);
+    return engine::CommandLine::kBadUsage;
   }
-  const bool askedForHelp = arguments[0] == "--help";
-  std::fputs(kUsage, askedForHelp ? stdout : stderr);
-  return askedForHelp ? 0 : 2;
+  Serve(*number);
+  return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "skeinora-ad-server: {}\n", error.what());
   return 1;

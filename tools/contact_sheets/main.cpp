@@ -3,12 +3,21 @@
 #include <fmt/format.h>
 
 #include "contact_sheets/subjects.h"
+#include "engine/core/command_line.h"
 #include "engine/core/debug.h"
 
 namespace {
 
 using namespace contact_sheets;
 namespace fs = std::filesystem;
+
+constexpr char kUsage[] = R"(Usage: skeinora-sheets FOLDER [PART_OF_A_NAME]
+
+Plays the game to photograph every screen, embroidery, story and prize, and writes contact sheets
+of them into FOLDER as SUBJECT-VARIANT.jpg, most in three screen shapes and those with the most
+words in German, Russian and Japanese too. With PART_OF_A_NAME, only the sheets whose names hold
+it. All of them take some minutes; tools/scripts/contact_sheets builds this and fills build/sheets.
+)";
 
 struct Subject {
   std::string_view name;
@@ -60,15 +69,15 @@ void Make(const Subject& subject, const Variant& variant, const fs::path& file) 
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc < 2 || argc > 3) {
-    fmt::print(stderr, "Usage: {} FOLDER [PART OF A SHEET'S NAME]\n", argv[0]);
-    return 2;
-  }
+  const engine::CommandLine line(argc, argv, kUsage, {}, 1, 2);
+  if (const auto status = line.ExitStatus()) return *status;
+  const std::vector<std::string>& operands = line.Operands();
   for (const Subject& subject : kSubjects) {
     for (const Variant& variant : kVariants) {
       const std::string name = fmt::format("{}-{}.jpg", subject.name, variant.name);
-      if (!IsWanted(subject, variant) || (argc == 3 && name.find(argv[2]) == name.npos)) continue;
-      Make(subject, variant, fs::path(argv[1]) / name);
+      const bool chosen = operands.size() < 2 || name.find(operands[1]) != name.npos;
+      if (!IsWanted(subject, variant) || !chosen) continue;
+      Make(subject, variant, fs::path(operands[0]) / name);
     }
   }
 } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/core/asset_error.h"
+#include "engine/core/command_line.h"
 #include "engine/core/parse_number.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
@@ -22,10 +23,11 @@ namespace {
 
 using Arguments = std::span<const std::string>;
 
-constexpr char kUsage[] = R"(Deals random levels, and says in how many moves each can be solved.
-
-Usage: skeinora-levels [--seed N] stage OUTPUT STAGE_FILE SPOOLS:EMPTY...
+constexpr char kUsage[] =
+    R"(Usage: skeinora-levels [--seed N] stage OUTPUT STAGE_FILE SPOOLS:EMPTY...
        skeinora-levels [--seed N] group OUTPUT COLOUR,COLOUR... SPOOLS...
+
+Deals random levels, and says in how many moves each can be solved.
 
 stage  Writes STAGE_FILE's stage with five new levels, each in the first SPOOLS - EMPTY colours of
        the palette. One of them must take every colour of the picture.
@@ -73,15 +75,14 @@ GeneratedFile Group(const std::string& colourNames, Arguments levels) {
   return GenerateGroupFile(colours, spoolCounts);
 }
 
-int Run(Arguments arguments) {
+int Run(const CommandLine& line) {
   Random::Seed(std::random_device()());
-  if (arguments.size() >= 2 && arguments[0] == "--seed") {
-    Random::Seed(ReadNumber(arguments[1], std::numeric_limits<int>::max()));
-    arguments = arguments.subspan(2);
+  if (const auto seed = line.Value("--seed")) {
+    Random::Seed(ReadNumber(*seed, std::numeric_limits<int>::max()));
   }
-  if (arguments.size() < 4 || (arguments[0] != "stage" && arguments[0] != "group")) {
-    fmt::print(stderr, "{}", kUsage);
-    return 2;
+  const Arguments arguments = line.Operands();
+  if (arguments[0] != "stage" && arguments[0] != "group") {
+    throw std::runtime_error(fmt::format("no command is {}; see --help", arguments[0]));
   }
 
   const auto generate = arguments[0] == "stage" ? Stage : Group;
@@ -100,10 +101,12 @@ int Run(Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = 2;
+  const CommandLine line(argc, argv, kUsage, {"--seed"}, 4, CommandLine::kAnyNumber);
+  if (const auto status = line.ExitStatus()) return *status;
+  int status = CommandLine::kBadUsage;
   try {
     Paths::Set(Paths::DefaultAssets(), std::filesystem::temp_directory_path());
-    status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    status = Run(line);
   } catch (const std::exception& error) {
     fmt::print(stderr, "skeinora-levels: {}\n", error.what());
   }

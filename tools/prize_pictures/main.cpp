@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/room/modelling/model_library.h"
+#include "engine/core/command_line.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using namespace engine;
+
+constexpr char kUsage[] = R"(Usage: skeinora-prize-pictures ASSETS_FOLDER
+
+Photographs each prize of ASSETS_FOLDER/prizes.json into the picture that the entry names, inside
+ASSETS_FOLDER, and prints each file's path.
+)";
 
 constexpr Pixels kSize{384, 384};
 constexpr int kDetail = 3;
@@ -56,11 +63,10 @@ Bitmap Photograph(MeshBuilder model) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 2) {
-    fmt::print(stderr, "Usage: skeinora-prize-pictures ASSETS_FOLDER\n");
-    return 2;
-  }
-  const Engine engine({.assets = argv[1], .dataDir = std::filesystem::temp_directory_path()});
+  const CommandLine line(argc, argv, kUsage, {}, 1, 1);
+  if (const auto status = line.ExitStatus()) return *status;
+  const Engine engine(
+      {.assets = line.Operands()[0], .dataDir = std::filesystem::temp_directory_path()});
   content::ModelLibrary models(kDetail);
   for (const JsonAsset& prize : JsonAsset::Load("prizes.json").Items()) {
     const auto file = Resources::PathOf(prize["image"].AsString());

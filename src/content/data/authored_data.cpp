@@ -73,7 +73,7 @@ ChallengeLevelData ReadChallenge(const JsonAsset& file, const ColorData& palette
 
 struct LoadedData : AuthoredData {
   LoadedData() {
-    for (const std::string& name : Resources::List("stages", ".json")) {
+    for (const std::string& name : StageFiles()) {
       claasic_stages.push_back(ReadStage(JsonAsset::Load(name)));
     }
     _reelPosData = ReadLayoutFamilies(JsonAsset::Load("layouts.json"));

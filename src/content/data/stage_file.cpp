@@ -1,10 +1,15 @@
 #include "content/data/stage_file.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "content/play/level_template.h"
+#include "engine/core/asset_error.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/resources.h"
 #include "gameplay/sorting/spool_rules.h"
 
 namespace content {
@@ -12,6 +17,11 @@ namespace {
 
 using namespace engine;
 using namespace game;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kStageFolder = "stages";
+constexpr std::string_view kStoryFolder = "stories";
+constexpr std::string_view kExtension = ".json";
 
 /// The mini game has places for this many balls.
 constexpr size_t kMostColours = 11;
@@ -61,6 +71,23 @@ std::vector<ReelData> ReadSpools(const JsonAsset& list, const ColorData& palette
   if (threads.size() > kMostColours) list.Fail(fmt::format("more than {} colours", kMostColours));
   if (std::ranges::all_of(spools, IsUniform, SlotsOf)) list.Fail("the level starts solved");
   return spools;
+}
+
+std::vector<std::string> StageFiles() {
+  std::vector<std::string> stages = Resources::List(kStageFolder, kExtension);
+  for (const std::string& story : Resources::List(kStoryFolder, kExtension)) {
+    const std::string stage =
+        fmt::format("{}/{}", kStageFolder, fs::path(story).filename().string());
+    if (!std::ranges::binary_search(stages, stage)) {
+      throw AssetError(stage, fmt::format("can't be read from {}, though its story {} is there",
+                                          Paths::Assets().string(), story));
+    }
+  }
+  return stages;
+}
+
+std::string StoryFile(std::string_view stageFile) {
+  return fmt::format("{}/{}", kStoryFolder, fs::path(stageFile).filename().string());
 }
 
 StageData ReadStage(const JsonAsset& file) {

@@ -25,18 +25,28 @@ constexpr Vec2 kTabSize{212, 60};
 constexpr Vec2 kCellSize{134, 184};
 constexpr float kCaptionEnd = 8;
 
+constexpr float kBalloonSize = 104;
+/// The bubble's picture draws its wings this far beyond its rectangle, to either side.
+constexpr float kWingsBeyond = 40;
+constexpr float kRaysBeyond = 8;
+/// From the flying spool's middle to the tip of a wing.
+constexpr float kBalloonReach = kBalloonSize / 2 + kWingsBeyond;
+constexpr float kBalloonMargin = 4;
+
 /// The flight keeps to the top bar, the one strip that no layout of spools reaches on any screen
-/// from 3:4 to 9:21, and leaves the bar's right end to the settings. Each point is a share of the
-/// screen's width and a depth in pixels below its top; the first path comes in from the left and
-/// flies off upwards, the second comes down from above and leaves to the left.
+/// from 3:4 to 9:21, and it keeps the whole spool on the screen, wings and rays and all, between
+/// the left edge and the settings at the bar's right end. Each point is a share of the way from
+/// one end of that stretch to the other, and a depth in pixels below the screen's top. The first
+/// path flies from left to right, the second back. A level's spools reach up to 135 pixels below
+/// the top, so it bobs between depths that keep its rays on the screen and its shadow off them.
 struct FlightPoint {
-  float across;
+  float along;
   float depth;
 };
-constexpr FlightPoint kFlightFromLeft[] = {{-0.18f, 72}, {0.0f, 62},  {0.14f, 82}, {0.3f, 70},
-                                           {0.3f, 70},   {0.46f, 58}, {0.58f, 74}, {0.62f, -70}};
-constexpr FlightPoint kFlightFromAbove[] = {{0.62f, -70}, {0.58f, 74}, {0.46f, 58}, {0.3f, 70},
-                                            {0.3f, 70},   {0.14f, 82}, {0.0f, 62},  {-0.18f, 72}};
+constexpr FlightPoint kFlightFromLeft[] = {{0.0f, 66}, {0.16f, 74}, {0.34f, 58}, {0.5f, 66},
+                                           {0.5f, 66}, {0.66f, 74}, {0.84f, 58}, {1.0f, 66}};
+constexpr FlightPoint kFlightFromRight[] = {{1.0f, 66}, {0.84f, 58}, {0.66f, 74}, {0.5f, 66},
+                                            {0.5f, 66}, {0.34f, 74}, {0.16f, 58}, {0.0f, 66}};
 
 /// A cream tab, with a blue one over it as its highlight.
 Button& AddTab(GameObject& dialog, std::string name, float x, const std::string& key,
@@ -96,9 +106,15 @@ void BuildCell(GameObject& root) {
 }
 
 std::vector<Handle<GameObject>> AddPath(GameObject& root, std::span<const FlightPoint> places) {
+  constexpr float kLeftEnd = kBalloonReach + kBalloonMargin;
+  // The settings button's left edge, from the screen's right.
+  const Area settings = SettingsButtonArea();
+  const float settingsReach = settings.sizeDelta.x / 2 - settings.position.x;
+  const float kRightEnd = settingsReach + kBalloonMargin + kBalloonReach;
   std::vector<Handle<GameObject>> points;
   for (const FlightPoint place : places) {
-    const Area area = Area::At({place.across, 1}, {0, -place.depth}, {0, 0});
+    const float x = (1 - place.along) * kLeftEnd - place.along * kRightEnd;
+    const Area area = Area::At({place.along, 1}, {x, -place.depth}, {0, 0});
     points.push_back(AddElement(root, "PathPoint", area));
   }
   return points;
@@ -151,11 +167,11 @@ void BuildCollectionCarousel(GameObject& root) {
 void BuildFlyingSpoolPanel(GameObject& root) {
   auto& offer = root.Add<FlyingSpoolScript>();
   offer.path1 = AddPath(root, kFlightFromLeft);
-  offer.path2 = AddPath(root, kFlightFromAbove);
+  offer.path2 = AddPath(root, kFlightFromRight);
 
-  GameObject& balloon = AddElement(root, "Flying_btn", Area::Centered({0, 0}, {104, 104}));
+  GameObject& balloon = AddElement(root, "Flying_btn", Area::Centered({0, 0}, Vec2(kBalloonSize)));
   offer.Flying_btn = balloon.Add<Button>();
-  AddRays(balloon, "Rays", Area::Fill(-16));
+  AddRays(balloon, "Rays", Area::Fill(-kRaysBeyond));
   AddImage(balloon, "Bubble", Area::Fill(), "ui/winged_bubble").preserveAspect = false;
   offer.spoolImage = AddImage(balloon, "spoolImage", Area::Fill(10), "");
 

@@ -53,8 +53,7 @@ SettingController& AddSettings(GameObject& defaultPanel) {
   auto& settings = object.Add<SettingController>();
   settings.Setting_panel = AddSettingsTray(object, settings);
 
-  GameObject& button =
-      AddElement(object, "Setting_btn", Area::At(anchor::kTopRight, {-44, kBarY}, {58, 58}));
+  GameObject& button = AddElement(object, "Setting_btn", SettingsButtonArea());
   settings.Setting_btn = button.Add<Button>();
   settings.Setting_on = AddRoundFace(button, "Setting_on", Area::Fill(), tone::kCream, "settings");
   settings.Setting_off = AddRoundFace(button, "Setting_off", Area::Fill(), tone::kRose, "close");
@@ -97,5 +96,7 @@ Text& AddWalletDisplay(GameObject& parent) {
 }
 
 Area WalletCoinArea() { return Area::At(anchor::kTopLeft, {38, kBarY}, {52, 52}); }
+
+Area SettingsButtonArea() { return Area::At(anchor::kTopRight, {-44, kBarY}, {58, 58}); }
 
 }  // namespace content

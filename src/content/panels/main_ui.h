@@ -26,4 +26,7 @@ engine::Text& AddWalletDisplay(engine::GameObject& parent);
 /// Where the wallet's coin is on the screen, for coins to fly to.
 engine::Area WalletCoinArea();
 
+/// The settings button, in the top right corner.
+engine::Area SettingsButtonArea();
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/room/room_template.h"
 
+#include "content/data/stage_file.h"
 #include "content/room/behaviours/cast_shadow.h"
 #include "content/room/behaviours/close_look.h"
 #include "content/room/behaviours/cutaway_wall.h"
@@ -12,7 +13,6 @@
 #include "content/widgets/surfaces.h"
 #include "engine/core/asset_error.h"
 #include "engine/render/renderers/particle_system.h"
-#include "engine/storage/resources.h"
 #include "engine/ui/layout/canvas.h"
 #include "game_services/common/constants.h"
 #include "gameplay/data/data_holder.h"
@@ -106,10 +106,8 @@ void CheckWiring(const RoomLayout& layout) {
 
 struct RoomAssets {
   RoomAssets() {
-    const std::vector<std::string> files = Resources::List("stories", ".json");
-    if (files.size() != Resources::List("stages", ".json").size()) {
-      throw AssetError("stories", "there should be one story for each stage");
-    }
+    std::vector<std::string> files;
+    for (const std::string& stage : StageFiles()) files.push_back(StoryFile(stage));
     layout = ReadRoomLayout(static_cast<int>(files.size()));
     CheckWiring(layout);
     stories = ReadStories(files, layout.names, SignalNames());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 #include "content/embroidery/xml.h"
 #include "content/panels/boot_panels.h"
 #include "content/panels/popups.h"
+#include "content/play/level_template.h"
 #include "content/play/spool_template.h"
 #include "content/room/room_template.h"
 #include "content/scenes/content_check_shaders.h"
@@ -17,11 +17,9 @@
 #include "content/services/audio.h"
 #include "content/services/localisation.h"
 #include "engine/core/asset_error.h"
-#include "engine/storage/json_asset.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/type/fonts.h"
-#include "game_services/panels/load_panel.h"
 
 namespace content {
 namespace {
@@ -37,10 +35,49 @@ void CheckPropertyList(std::string_view text) {
   if (svg::ReadXml(text).name != "plist") throw std::runtime_error("this is not a property list");
 }
 
-void CheckPng(std::string_view bytes) {
-  if (!bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xae\x42\x60\x82")) {
-    throw std::runtime_error("this is not a whole PNG picture");
+/// A PNG file: its signature, then chunks of a length, a type, the data and a checksum of the
+/// type and the data, up to the chunk of this type.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kPngEnd = "IEND";
+constexpr std::size_t kPngChunkFrame = 12;
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) {
+    value = (value << 8) | static_cast<unsigned char>(byte);
   }
+  return value;
+}
+
+/// The checksum of a PNG chunk (the reflected form of the Ogg one).
+std::uint32_t PngChecksum(std::string_view bytes) {
+  constexpr std::uint32_t kPolynomial = 0xedb88320;
+  std::uint32_t sum = 0xffffffffu;
+  for (const char byte : bytes) {
+    sum ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) sum = (sum & 1) ? (sum >> 1) ^ kPolynomial : sum >> 1;
+  }
+  return ~sum;
+}
+
+/// A picture is decoded only when it is first drawn, and a decoder that meets a damaged one gives
+/// up. Every chunk carries a checksum, though.
+void CheckPng(std::string_view bytes) {
+  const std::runtime_error cutShort("this is not a whole PNG picture");
+  if (!bytes.starts_with(kPngSignature)) throw cutShort;
+  std::size_t chunk = kPngSignature.size();
+  for (;;) {
+    if (bytes.size() - chunk < kPngChunkFrame) throw cutShort;
+    const std::size_t length = BigEndian(bytes.substr(chunk));
+    if (bytes.size() - chunk - kPngChunkFrame < length) throw cutShort;
+    const std::string_view typeAndData = bytes.substr(chunk + 4, 4 + length);
+    if (PngChecksum(typeAndData) != BigEndian(bytes.substr(chunk + 8 + length))) {
+      throw std::runtime_error(fmt::format("the chunk at byte {} is damaged", chunk));
+    }
+    chunk += kPngChunkFrame + length;
+    if (typeAndData.starts_with(kPngEnd)) break;
+  }
+  if (chunk != bytes.size()) throw cutShort;
 }
 
 /// An Ogg page: a header of this size, a table of segment sizes, and the segments.
@@ -115,46 +152,14 @@ void CheckFilesThatLoadLate() {
   }
 }
 
-/// The SDK reads its configuration leniently: a section of another kind would read as defaults,
-/// and the game would wait for ever on services or a consent that never come.
-void CheckSdkConfiguration() {
-  constexpr int kPrivacyPolicy = 1;
-  const JsonAsset config = JsonAsset::Load("Core/config.json");
-  // Every section is an object, which Members requires.
-  for (const auto& [key, section] : config.Members()) section.Members();
-  const JsonAsset consent = config["consent"];
-  // A view is shown for all the types that name it, once one of its rows is asked automatically.
-  // A row's members may be left out, for their defaults: no type, no view, not asked.
-  const std::vector<JsonAsset> rows = consent.Has("consentTypeViewConfigurations")
-                                          ? consent["consentTypeViewConfigurations"].Items()
-                                          : std::vector<JsonAsset>();
-  const auto view = [](const JsonAsset& row) {
-    return row.Has("consentViewTypeName") ? row["consentViewTypeName"].AsString() : "";
-  };
-  std::set<std::string> privacyViews;
-  for (const JsonAsset& row : rows) {
-    if (row.Has("consentType") && (row["consentType"].AsInt() & kPrivacyPolicy)) {
-      privacyViews.insert(view(row));
-    }
-  }
-  privacyViews.erase("");
-  const auto asksForPrivacy = [&](const JsonAsset& row) {
-    return row.Has("askForConsentAutomatically") && row["askForConsentAutomatically"].AsBool() &&
-           privacyViews.contains(view(row));
-  };
-  if (std::ranges::none_of(rows, asksForPrivacy)) {
-    consent.Fail(
-        "nothing asks for the privacy-policy consent, and the game opens only once it is given");
-  }
-}
-
-/// Builds them where nothing wakes, to find out whether the files that they name exist.
+/// Builds them where nothing wakes, to find out whether the files that they name exist: every
+/// template that play instantiates by name, and a level of each mode, which those only hold.
 void CheckTemplates() {
   GameObject& shelf = GameObject::Create("Shelf");
   shelf.SetActive(false);
-  for (const std::string& name : Templates::Names(game::LoadPanel::ResourceName(""))) {
-    Instantiate(Templates::Load(name), &shelf);
-  }
+  for (const std::string& name : Templates::Names("")) Instantiate(Templates::Load(name), &shelf);
+  Instantiate(TheAuthoredData().claasic_stages.front()._levels.front().levelPrefab, &shelf);
+  Instantiate(ChallengeLevelTemplate(), &shelf);
   Instantiate(SpoolTemplate(), &shelf);
   GameObject::Create("Boot", &shelf, AddLoadingScreen);
   GameObject::Create("Main", &shelf, BuildMainScene);
@@ -172,7 +177,6 @@ void CheckContent() {
   LoadRoomAssets();
   Sounds();
   StoreAddress();
-  CheckSdkConfiguration();
   CheckTemplates();
 }
 

@@ -13,6 +13,9 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/asset_error.h"
+#include "engine/render/gpu/gl_context.h"
+#include "engine/render/gpu/gpu.h"
+#include "engine/render/materials/shader.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/resources.h"
 
@@ -119,6 +122,21 @@ Program Check(const std::string& file) {
   return program;
 }
 
+/// Only a GL driver finds the finer faults, and a shader is otherwise compiled when it is first
+/// drawn with, which may be hours into play. The programs stay compiled for that draw. The driver
+/// needs GL only for a shot, so a machine without any skips this.
+void Compile(const std::vector<Program>& programs) {
+  try {
+    engine::Gpu::Require();
+  } catch (const engine::NoGlError&) {
+    return;
+  }
+  for (const Program& program : programs) {
+    const fs::path name = fs::path(program.file).lexically_relative(kFolder).replace_extension();
+    engine::Shader::Load(name)->Use();
+  }
+}
+
 }  // namespace
 
 void CheckShaderPrograms() {
@@ -130,7 +148,7 @@ void CheckShaderPrograms() {
     Program program = Check(entry.path().lexically_relative(engine::Paths::Assets()));
     (program.fault.empty() ? sound : broken).push_back(std::move(program));
   }
-  if (broken.empty()) return;
+  if (broken.empty()) return Compile(sound);
   std::ranges::sort(broken, {}, &Program::file);
 
   // An include is to blame when every broken shader has it and no sound one does.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/spools/yarn.h"
+#include "gameplay/sorting/thread_loose.h"
 
 namespace content {
 
@@ -14,9 +15,12 @@ constexpr int kPieces = 28;
 constexpr float kWidth = 0.125f;
 /// As long as a turn of a winding, so that the plies are as close together.
 constexpr float kTurnLength = 2 * kPi * kWindingRadius;
-/// Each in lengths of the thread; the last at full blend weight.
-constexpr float kArc = 0.16f;
-constexpr float kLeanOut = 0.45f;
+/// How high the way arches over the spools between, for each unit that it goes across.
+constexpr float kRise = 0.3f;
+/// How far the way comes out towards the viewer: further than any spool reaches in front of its
+/// place, so that it passes before the spools between instead of through them.
+constexpr float kLeanOut = 2;
+/// In lengths of the thread, at full blend weight.
 constexpr float kWhip = 0.9f;
 
 /// Its shape depends on where its ends are, so it is made afresh for each picture.
@@ -27,25 +31,25 @@ class StrandRenderer : public BlendShapeRenderer {
 
   void Submit(DrawList& list, const Material& material) const override {
     if (!start || !end || start->Position() == end->Position()) return;
-    const Vec3 toViewer = list.View().rotation * -kForward;
+    const Shape shape = ShapeNow(list.View().rotation * -kForward);
     Geometry& ribbon = list.Batch(material);
     const Color color = material.GetColor();
     const auto edge = [&](int piece, float side, float length) {
       const float t = 1.0f * piece / kPieces;
-      const Vec3 along = PointAt(std::min(t + 0.01f, 1.0f), toViewer) -
-                         PointAt(std::max(t - 0.01f, 0.0f), toViewer);
-      const Vec3 across = glm::normalize(glm::cross(along, toViewer) + Vec3(0, 1e-9f, 0));
+      const Vec3 along =
+          PointAt(shape, std::min(t + 0.01f, 1.0f)) - PointAt(shape, std::max(t - 0.01f, 0.0f));
+      const Vec3 across = glm::normalize(glm::cross(along, shape.toViewer) + Vec3(0, 1e-9f, 0));
       // The shader's strands climb one width to a turn; a loose strand must not.
       const float turns = length / kTurnLength;
-      return Vertex{PointAt(t, toViewer) + across * ((side - 0.5f) * kWidth),
-                    toViewer,
+      return Vertex{PointAt(shape, t) + across * ((side - 0.5f) * kWidth),
+                    shape.toViewer,
                     {turns, glm::mix(0.04f, 0.96f, side) - turns},
                     color};
     };
     float length = 0;
     for (int piece = 0; piece < kPieces; ++piece) {
-      const float next = length + glm::distance(PointAt(1.0f * piece / kPieces, toViewer),
-                                                PointAt((piece + 1.0f) / kPieces, toViewer));
+      const float next = length + glm::distance(PointAt(shape, 1.0f * piece / kPieces),
+                                                PointAt(shape, (piece + 1.0f) / kPieces));
       ribbon.AddQuad(edge(piece, 0, length), edge(piece, 1, length), edge(piece + 1, 1, next),
                      edge(piece + 1, 0, next));
       length = next;
@@ -53,17 +57,58 @@ class StrandRenderer : public BlendShapeRenderer {
   }
 
  private:
-  /// It leans out towards the viewer, to pass in front of the spools in between.
-  Vec3 PointAt(float t, Vec3 toViewer) const {
-    const Vec3 from = start->Position();
-    const Vec3 span = end->Position() - from;
-    Vec3 side = glm::cross(span, toViewer);
-    if (side.y < 0) side = -side;
-    const float bow = 4 * t * (1 - t);
-    const float whip =
-        kWhip * BlendShapeWeight(0) / kFullWeight * (bow + 0.6f * std::sin(2 * kPi * t));
-    return from + span * t + side * (kArc * bow + whip) +
-           toViewer * (kLeanOut * glm::length(span) * bow);
+  using Way = game::ThreadLoose::Way;
+
+  /// The part of the way that lies between the two ends now, and how far it bends beyond it.
+  struct Shape {
+    Way way;
+    float first;
+    float last;
+    Vec3 toViewer;
+    Vec3 bend;
+  };
+
+  Shape ShapeNow(Vec3 toViewer) const {
+    // Without a flight, as when it is shown alone, the way runs from one end to the other.
+    const game::ThreadLoose* flight = Owner().Get<game::ThreadLoose>();
+    const Way way = flight && flight->way.from != flight->way.to
+                        ? flight->way
+                        : Way{start->Position(), end->Position()};
+    Shape shape{way, Along(way, start->Position()), Along(way, end->Position()), toViewer, {}};
+    // It whips up and out, never sideways into the stack beside.
+    const float reach = glm::distance(OnTheWay(shape, shape.first), OnTheWay(shape, shape.last));
+    const Vec3 lift = glm::normalize(kUp * Across(way, toViewer) + toViewer);
+    shape.bend = lift * (kWhip * BlendShapeWeight(0) / kFullWeight * reach);
+    return shape;
+  }
+
+  /// How far an end has come along the way, from 0 to 1.
+  static float Along(const Way& way, Vec3 point) {
+    const Vec3 span = way.to - way.from;
+    return std::clamp(glm::dot(point - way.from, span) / glm::dot(span, span), 0.0f, 1.0f);
+  }
+
+  /// The share of the way's length that goes across the screen, and not up or down it.
+  static float Across(const Way& way, Vec3 toViewer) {
+    const Vec3 span = way.to - way.from;
+    const Vec3 flat = span - toViewer * glm::dot(span, toViewer);
+    return glm::length(flat - kUp * glm::dot(flat, kUp)) / std::max(glm::length(span), 1e-6f);
+  }
+
+  /// The way arches up as far as it goes across, and comes out towards the viewer steeply at
+  /// either end, to have left the spool that it starts from before it reaches the next one.
+  static Vec3 OnTheWay(const Shape& shape, float along) {
+    const Vec3 span = shape.way.to - shape.way.from;
+    const float arch = 4 * along * (1 - along);
+    const float out = std::sqrt(std::max(std::sin(kPi * along), 0.0f));
+    return shape.way.from + span * along +
+           kUp * (kRise * Across(shape.way, shape.toViewer) * glm::length(span) * arch) +
+           shape.toViewer * (kLeanOut * out);
+  }
+
+  /// At t from 0 (the start) to 1 (the end).
+  static Vec3 PointAt(const Shape& shape, float t) {
+    return OnTheWay(shape, glm::mix(shape.first, shape.last, t)) + shape.bend * (4 * t * (1 - t));
   }
 };
 

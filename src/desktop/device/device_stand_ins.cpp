@@ -3,6 +3,8 @@
 #include <array>
 
 #include "desktop/device/machine.h"
+#include "engine/core/app.h"
+#include "engine/core/lifetime.h"
 #include "platform/device/haptics.h"
 #include "platform/device/url_opener.h"
 #include "platform/platform.h"
@@ -66,7 +68,9 @@ class RecordedHaptics final : public platform::Haptics {
 
 class DesktopUrlOpener final : public platform::UrlOpener {
  public:
-  explicit DesktopUrlOpener(Handset& handset) : handset_(handset) {}
+  explicit DesktopUrlOpener(Handset& handset) : handset_(handset) {
+    engine::App::Stopping().Add(lifetime_, [this] { browser_.Stop(); });
+  }
 
   void Open(const std::string& url) override {
     handset_.journal.Record("UrlOpener", "Open", {url});
@@ -78,6 +82,7 @@ class DesktopUrlOpener final : public platform::UrlOpener {
  private:
   Handset& handset_;
   machine::Browser browser_;
+  engine::Lifetime lifetime_;
 };
 
 }  // namespace

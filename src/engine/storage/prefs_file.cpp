@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,25 +23,46 @@ T Narrowed(const json& number) {
                                            std::numeric_limits<T>::max()));
 }
 
-/// A member of a kind that is never stored is dropped alone: the rest of the progress still holds.
-std::optional<PrefValues> Read(const fs::path& file) {
+/// What a file holds. A member of a kind that is never stored is dropped alone: the rest of the
+/// progress still holds.
+struct Contents {
+  PrefValues values;
+  std::vector<std::string> dropped;
+};
+
+std::optional<Contents> Read(const fs::path& file) {
   const json root = json::parse(ReadFile(file).value_or(""), nullptr, false);
   if (!root.is_object()) return std::nullopt;
-  PrefValues values;
+  Contents contents;
   for (const auto& [key, value] : root.items()) {
     if (value.is_number_integer()) {
-      values[key] = Narrowed<int>(value);
+      contents.values[key] = Narrowed<int>(value);
     } else if (value.is_number_float()) {
-      values[key] = Narrowed<float>(value);
+      contents.values[key] = Narrowed<float>(value);
     } else if (value.is_string()) {
-      values[key] = value.get<std::string>();
+      contents.values[key] = value.get<std::string>();
     } else {
+      contents.dropped.push_back(key);
       Debug::LogWarning(
           fmt::format("{}: \"{}\" holds {}, which is not a stored kind; it is dropped",
                       file.string(), key, value.type_name()));
     }
   }
-  return values;
+  return contents;
+}
+
+// The spare was written with the file, so its value of a dropped member is the last good one. The
+// next write would otherwise put the loss into the spare too.
+void TakeFromSpare(Contents& contents, const fs::path& file, const fs::path& spareFile) {
+  const std::optional<Contents> spare = Read(spareFile);
+  if (!spare) return;
+  for (const std::string& key : contents.dropped) {
+    const auto kept = spare->values.find(key);
+    if (kept == spare->values.end()) continue;
+    contents.values.insert(*kept);
+    Debug::LogWarning(fmt::format("{}: \"{}\" is taken from {}", file.string(), key,
+                                  spareFile.filename().string()));
+  }
 }
 
 std::string ToText(const PrefValues& values) {
@@ -70,21 +92,24 @@ PrefValues PrefsFile::Load() {
   if (!fs::exists(file_, ignored)) {
     // Only something outside the game removes it; its spare copy still holds the progress.
     if (!fs::exists(spare_, ignored)) return {};
-    std::optional<PrefValues> spare = Read(spare_);
+    std::optional<Contents> spare = Read(spare_);
     Debug::LogWarning(fmt::format("{} is missing; {}", file_.string(),
                                   spare ? "the last good copy is used" : "there is no good copy"));
     if (!spare) return {};
-    Write(*spare);
-    return std::move(*spare);
+    Write(spare->values);
+    return std::move(spare->values);
   }
-  if (auto values = Read(file_)) return std::move(*values);
+  if (auto contents = Read(file_)) {
+    if (!contents->dropped.empty()) TakeFromSpare(*contents, file_, spare_);
+    return std::move(contents->values);
+  }
 
   writable_ = SetAside();
-  const std::optional<PrefValues> spare = Read(spare_);
+  std::optional<Contents> spare = Read(spare_);
   Debug::LogWarning(fmt::format("{} is damaged and {}; {}", file_.string(),
                                 writable_ ? "was set aside" : "stays as it is, so nothing is saved",
                                 spare ? "the last good copy is used" : "there is no good copy"));
-  PrefValues values = spare.value_or(PrefValues());
+  PrefValues values = spare ? std::move(spare->values) : PrefValues();
   Write(values);
   return values;
 }

@@ -22,7 +22,8 @@ class PrefsFile {
   ~PrefsFile();
 
   /// What is stored. A damaged file is set aside, and the spare copy takes its place, as it does
-  /// for a missing file. A member of a kind that is never stored is dropped alone.
+  /// for a missing file. A member of a kind that is never stored is dropped alone, and its value
+  /// is taken from the spare copy when that holds one.
   PrefValues Load();
 
   /// Returns at once. Values that are still waiting are superseded.

@@ -19,6 +19,7 @@ constexpr float kLongestLife = 0.8f;
 }  // namespace
 
 void ThreadLoose::Fly(Vec3 from, Vec3 to, Color color) {
+  way = {from, to};
   Owner().SetActive(true);
   _mat->OwnMaterial()->SetColor(color);
   startPos->SetPosition(from);

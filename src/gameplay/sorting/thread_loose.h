@@ -12,6 +12,12 @@ class ThreadLoose : public engine::Component {
   engine::Handle<engine::GameObject> endPos;
   /// Its first blend shape bends the thread.
   engine::Handle<engine::BlendShapeRenderer> _mat;
+  /// Where the ends set out and land. They go straight, through whatever stands between; the
+  /// strand is drawn along a way that bends clear of it.
+  struct Way {
+    engine::Vec3 from{0};
+    engine::Vec3 to{0};
+  } way;
 
   /// One end leaps across, the other follows, and the object destroys itself.
   void Fly(engine::Vec3 from, engine::Vec3 to, engine::Color color);

@@ -45,6 +45,12 @@ void FirebaseRemoteConfigHandler::Initialize(engine::Action configDownloadedCall
   }
 }
 
+bool FirebaseRemoteConfigHandler::WouldTakePatch(std::string_view patch) const {
+  using Node = FirebaseRemoteConfigConfigNode;
+  const auto node = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey);
+  return !node->coreDiffKey.empty() && patch.size() <= node->largestCoreDiff;
+}
+
 void FirebaseRemoteConfigHandler::Deinitialize(engine::Action callback) {
   Unsubscribe();
   if (callback) callback();

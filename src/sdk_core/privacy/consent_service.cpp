@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "sdk_core/privacy/storage/consent_status_data.h"
 #include "sdk_core/privacy/views/i_consent_view.h"
+#include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/types/configured_type.h"
@@ -76,17 +78,22 @@ void ConsentService::OnDeinitialize() {
   if (consentStatusController_) consentStatusController_->ConsentStatusChanged.Remove(*this);
 }
 
-void ConsentService::CreateViewsInfos() {
+// A name is resolved once, so that a view named in several rows is one view.
+std::map<std::string, ConsentService::ConsentViewInfo> ConsentService::ViewsByName(
+    const ConsentConfigNode& node) {
   std::map<std::string, ConsentViewInfo> byName;
-  const auto infoFor = [&](const std::string& name) -> ConsentViewInfo& {
-    const auto [at, isNew] = byName.try_emplace(name);
-    if (isNew) at->second.consentViewType = ResolveView(name);
-    return at->second;
-  };
-
-  if (const auto& rows = configNode_->consentTypeViewConfigurations) {
-    for (const auto& row : *rows) infoFor(row.consentViewTypeName).consentType |= row.consentType;
+  if (const auto& rows = node.consentTypeViewConfigurations) {
+    for (const auto& row : *rows) {
+      const auto [at, isNew] = byName.try_emplace(row.consentViewTypeName);
+      if (isNew) at->second.consentViewType = ResolveView(row.consentViewTypeName);
+      at->second.consentType |= row.consentType;
+    }
   }
+  return byName;
+}
+
+void ConsentService::CreateViewsInfos() {
+  const auto byName = ViewsByName(*configNode_);
   for (const auto& [name, info] : byName) {
     if (!info.consentViewType) continue;
     consentViewsInfo_.push_back(info);
@@ -94,7 +101,36 @@ void ConsentService::CreateViewsInfos() {
   }
   std::ranges::sort(consentViewsInfo_, {},
                     [](const ConsentViewInfo& info) { return PriorityIndex(info.consentType); });
-  consentConfigurationView_ = infoFor(configNode_->consentManagementViewTypeName).consentViewType;
+  const std::string& management = configNode_->consentManagementViewTypeName;
+  const auto named = byName.find(management);
+  consentConfigurationView_ =
+      named != byName.end() ? named->second.consentViewType : ResolveView(management);
+}
+
+bool ConsentService::KeepsConsentsAskable(Config::Config& config) {
+  if (!config.ContainsPropertyTreeKey(ConsentConfigNode::kKey)) return false;
+  const auto node = config.GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
+  const Type* storage = FindConfiguredType(node->consentStatusDataTypeName);
+  if (!storage || !ReflectionUtility::InheritsOrImplements(*storage, typeid(IConsentStatusData))) {
+    return false;
+  }
+  // An ask goes through every view of the types asked for, and ends at one that can't show all of
+  // its own.
+  ConsentType shown = ConsentType::None;
+  ConsentType failing = ConsentType::None;
+  for (const auto& [name, info] : ViewsByName(*node)) {
+    if (!info.consentViewType) continue;
+    const auto view = CreateConfigured<IConsentView>(info.consentViewType);
+    const bool shows =
+        view && Without(info.consentType, view->SupportedConsentTypes()) == ConsentType::None;
+    (shows ? shown : failing) |= info.consentType;
+  }
+  const auto shipped =
+      Config::ConfigTools::LoadConfigFromFile()->GetDeserializedPropertyTree<ConsentConfigNode>(
+          ConsentConfigNode::kKey);
+  const ConsentType wanted = AutomaticTypes(*shipped);
+  return Without(wanted, AutomaticTypes(*node)) == ConsentType::None &&
+         Without(wanted, shown) == ConsentType::None && !Meets(failing, wanted);
 }
 
 ConsentStatus ConsentService::GetConsentStatus(ConsentType consentType) const {
@@ -115,8 +151,8 @@ void ConsentService::SetConsentStatus(ConsentType consentType, ConsentStatus sta
   }
 }
 
-ConsentType ConsentService::AutomaticTypes() const {
-  const auto& rows = configNode_->consentTypeViewConfigurations;
+ConsentType ConsentService::AutomaticTypes(const ConsentConfigNode& node) {
+  const auto& rows = node.consentTypeViewConfigurations;
   if (!rows) return ConsentType::All;
   ConsentType types = ConsentType::None;
   for (const ConsentTypeViewConfiguration& row : *rows) {
@@ -128,7 +164,7 @@ ConsentType ConsentService::AutomaticTypes() const {
 
 Task<> ConsentService::AskForConsentAutomatically() {
   Log::InfoFormat("{0} {1}", kService, "AskForConsentAutomatically");
-  const ConsentType automatic = AutomaticTypes();
+  const ConsentType automatic = AutomaticTypes(*configNode_);
   co_await consentStatusController_->WaitForInitialization();
 
   ConsentType undecided = ConsentType::None;

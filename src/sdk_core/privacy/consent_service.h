@@ -7,6 +7,7 @@
 #include "sdk_core/privacy/consent/i_consent_service.h"
 #include "sdk_core/privacy/consent_config_node.h"
 #include "sdk_core/privacy/storage/consent_status_controller.h"
+#include "sdk_core/runtime/config/config.h"
 #include "sdk_core/runtime/types/type.h"
 
 namespace Halvex::Privacy {
@@ -23,6 +24,11 @@ class ConsentService : public CoreService, public IConsentService {
   engine::Task<ConsentViewResult> AskForConsentAsync(ConsentType consentType) override;
   engine::Task<ConsentViewResult> OpenConsentManagementAsync() override;
 
+  /// Whether the configuration keeps the consents as the shipped one has them: with a storage, and
+  /// with each type that the shipped one asks for by itself still asked for so, through a view that
+  /// can show it.
+  static bool KeepsConsentsAskable(Config::Config& config);
+
  private:
   struct ConsentViewInfo {
     const Type* consentViewType = nullptr;
@@ -34,8 +40,10 @@ class ConsentService : public CoreService, public IConsentService {
   void OnInitialize() override;
   void OnDeinitialize() override;
 
+  /// The views of the node's rows by name, each with all the types that it is configured for.
+  static std::map<std::string, ConsentViewInfo> ViewsByName(const ConsentConfigNode& node);
+  static ConsentType AutomaticTypes(const ConsentConfigNode& node);
   void CreateViewsInfos();
-  ConsentType AutomaticTypes() const;
   engine::Task<> AskForConsentAutomatically();
   engine::Task<ConsentViewResult> AskThrough(ConsentViewInfo info, ConsentType asked);
   void ApplyConsentStatusChange(const Statuses& previous, const std::vector<ConsentState>& states);

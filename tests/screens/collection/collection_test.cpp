@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/placement.h"
 #include "game_services/currency/currency_handler.h"
@@ -198,16 +199,77 @@ TEST_F(CollectionTest, TheFlyingSpoolFliesByAndMayBeRefused) {
   EXPECT_FALSE(Look().Button("Flying_btn"));
 }
 
-/// Where the flying spool takes taps, in pixels from the bottom left; empty while it is hidden.
-Rect FlyingSpoolArea() {
-  const auto offer = GameObject::FindComponents<FlyingSpoolScript>();
-  Rect area;
-  if (offer.empty() || !offer[0]->Flying_btn->Owner().ActiveInHierarchy()) return area;
-  const GameObject& balloon = offer[0]->Flying_btn->Owner();
-  VisitElements(*balloon.GetInParent<Canvas>(), [&](GameObject& object, const Placement& placed) {
-    if (&object == &balloon) area = placed.ScreenRect();
-  });
-  return area;
+/// Where the flying spool shows: every pixel of its pictures that isn't clear, wings and rays
+/// included, in pixels from the bottom left of the screen; none while it is hidden. Each picture
+/// is drawn once, and then only moved, scaled and turned as its element is.
+class FlyingSpoolOutline {
+ public:
+  std::vector<Vec2> OnScreen() {
+    std::vector<Vec2> shown;
+    const auto offer = GameObject::FindComponents<FlyingSpoolScript>();
+    if (offer.empty() || !offer[0]->Flying_btn->Owner().ActiveInHierarchy()) return shown;
+    const GameObject& balloon = offer[0]->Flying_btn->Owner();
+    VisitElements(*balloon.GetInParent<Canvas>(), [&](GameObject& object, const Placement& placed) {
+      const Image* image = object.Get<Image>();
+      if (!image || !image->sprite || !IsWithin(object, balloon)) return;
+      for (const Vec2 point : Drawn(*image, placed.rect)) shown.push_back(placed.ToScreen(point));
+    });
+    return shown;
+  }
+
+ private:
+  static bool IsWithin(const GameObject& object, const GameObject& root) {
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+      if (above == &root) return true;
+    }
+    return false;
+  }
+
+  /// The picture's pixels that show, in its element's own units.
+  const std::vector<Vec2>& Drawn(const Image& image, Rect rect) {
+    const Sprite& sprite = image.sprite;
+    const std::string key = fmt::format("{} {} {}", sprite.Id(), rect.Size().x, rect.Size().y);
+    if (const auto known = drawn_.find(key); known != drawn_.end()) return known->second;
+    const Vec2 inside = sprite.Size() - 2 * sprite.Slices().bleed;
+    if (image.preserveAspect) {
+      const Vec2 scale = rect.Size() / inside;
+      const Vec2 half = inside * std::min(scale.x, scale.y) / 2.0f;
+      rect = {rect.Center() - half, rect.Center() + half};
+    }
+    const Vec2 bleed = sprite.Slices().bleed * rect.Size() / inside;
+    rect = {rect.min - bleed, rect.max + bleed};
+    const Bitmap picture = sprite.Rasterise(glm::max(Pixels(glm::round(rect.Size())), Pixels(1)));
+    const Vec2 pixel = rect.Size() / Vec2(picture.size);
+    // However the element is turned, the outermost pixels of a row are the ones that can be the
+    // outermost of all.
+    std::vector<Vec2>& points = drawn_[key];
+    for (int row = 0; row < picture.size.y; ++row) {
+      std::vector<int> shown;
+      for (int column = 0; column < picture.size.x; ++column) {
+        const size_t at = (size_t(row) * picture.size.x + column) * Bitmap::kChannels;
+        if (picture.rgba[at + 3] >= kFaintest) shown.push_back(column);
+      }
+      if (shown.empty()) continue;
+      for (const int column : {shown.front(), shown.back()}) {
+        points.push_back(
+            {rect.min.x + (column + 0.5f) * pixel.x, rect.max.y - (row + 0.5f) * pixel.y});
+      }
+    }
+    return points;
+  }
+
+  /// Fainter than this, the rays' glow has faded into the background.
+  static constexpr int kFaintest = 24;
+  std::map<std::string, std::vector<Vec2>> drawn_;
+};
+
+Rect BoxAround(const std::vector<Vec2>& points) {
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 point : points) {
+    box.min = glm::min(box.min, point);
+    box.max = glm::max(box.max, point);
+  }
+  return box;
 }
 
 /// What the area covers that a player may want to tap: a spool, or a button other than its own.
@@ -234,11 +296,13 @@ std::vector<std::string> CoveredBy(const Rect& area) {
   return {covered.begin(), covered.end()};
 }
 
-TEST_F(CollectionTest, TheFlyingSpoolKeepsClearOfTheSpoolsAndTheButtons) {
+TEST_F(CollectionTest, TheFlyingSpoolStaysWhollyOnTheScreenAndClearOfTheSpoolsAndTheButtons) {
   std::set<bool> entries;
+  FlyingSpoolOutline outline;
   for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
     options.engine.width = width;
     options.engine.height = height;
+    const Rect screen{{0, 0}, {width, height}};
     // Every layout that the offer comes with: five, seven, nine, eleven and thirteen spools.
     for (const int level : {4, 8, 28, 40, 80}) {
       // Chance picks the way, so each launch gets a throw of its own.
@@ -253,10 +317,15 @@ TEST_F(CollectionTest, TheFlyingSpoolKeepsClearOfTheSpoolsAndTheButtons) {
         for (int frame = 0; Look().HasScreen(kOffer); ++frame) {
           ASSERT_LT(frame, 40 * 30) << where;
           session->RunFrames();
-          const Rect area = FlyingSpoolArea();
-          if (area.Size().x <= 0) continue;
-          // It comes in by the left edge, or from above.
-          if (++framesSeen == 1) entries.insert(area.max.x < width / 4.0f);
+          const std::vector<Vec2> shown = outline.OnScreen();
+          if (shown.empty()) continue;
+          const Rect area = BoxAround(shown);
+          // It sets out from the left end of the top bar, or from the right.
+          if (++framesSeen == 1) entries.insert(area.Center().x < width / 2.0f);
+          ASSERT_TRUE(screen.Contains(area.min) && screen.Contains(area.max))
+              << where << ", frame " << frame << ": the spool shows from "
+              << fmt::format("({}, {}) to ({}, {})", area.min.x, area.min.y, area.max.x,
+                             area.max.y);
           ASSERT_THAT(CoveredBy(area), testing::IsEmpty()) << where << ", frame " << frame;
           if (framesSeen % 45 != 1) continue;
           // A tap meant for a spool takes it up, and a second one puts it down.

@@ -317,15 +317,20 @@ TEST_F(AssetsTest, ARecordIsOneWholeObject) {
     EXPECT_EQ(record ? std::optional(record->fileVersion) : std::nullopt, version) << text;
   }
 
-  // A mistyped version is told once for each question about it.
+  // A mistyped version is told once for each question about it, and start-up asks once.
   Put("AssetBundles/logo.png", Png(5).body);
   Put("AssetBundles/logo.meta", R"({"fileVersion":"two","fileExtension":".png"})");
-  LaunchWithLogo();
+  Put("Temp/x", "x");
+  Put("Temp/x.meta", R"({"fileVersion":"two"})");
   const auto complaints = [&] {
     return std::ranges::count_if(log.Lines(engine::LogLevel::Error), [](const std::string& line) {
       return line.find("fileVersion") != line.npos;
     });
   };
+  log.Clear();
+  LaunchWithLogo();
+  EXPECT_EQ(complaints(), 1);
+  EXPECT_THAT(Files(), testing::IsSupersetOf({"AssetBundles/logo.png", "Temp/x"}));
   log.Clear();
   EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
   EXPECT_EQ(complaints(), 1);

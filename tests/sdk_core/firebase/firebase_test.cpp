@@ -181,19 +181,34 @@ TEST_F(FirebaseTest, NoTypeNameInAStoredPatchStopsALaunch) {
 }
 
 // Only a handler fetches the patch that would put a stored one right.
-TEST_F(FirebaseTest, AStoredPatchThatLeavesNoHandlerGivesWayToTheNext) {
+TEST_F(FirebaseTest, AStoredPatchAfterWhichNoPatchWouldBeTakenGivesWayToTheNext) {
+  std::vector<std::string> patches = {R"({"core_firebaseRemoteConfig":{"coreDiffKey":""}})",
+                                      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"1"}})",
+                                      R"({"core_firebaseRemoteConfig":{"largestCoreDiff":"lots"}})",
+                                      R"({"servicesFacade":null})"};
   for (const char* name : {"Unheard.Of", "List`1[[", "Halvex.Firebase.FirebaseService", ""}) {
-    SCOPED_TRACE(name);
-    device.remoteConfig =
-        Texts{{"CORE_CONFIG_DIFF",
-               Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name)}};
+    patches.push_back(
+        Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"{0}"}}}})", name));
+  }
+  for (const std::string& patch : patches) {
+    SCOPED_TRACE(patch);
+    device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", patch}};
     Launch();
-    ASSERT_NE(PolicyUrl(), "patched");
+    ASSERT_EQ(engine::ReadFile(dataDir.Path() / "lastPatch.json"), patch);
     device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", kPatch}};
     Launch();
     EXPECT_EQ(PolicyUrl(), "patched");
     EXPECT_EQ(engine::ReadFile(dataDir.Path() / "lastPatch.json"), kPatch);
   }
+}
+
+TEST_F(FirebaseTest, APatchMayMoveItsSuccessorsToAnotherKey) {
+  device.remoteConfig = Texts{{"CORE_CONFIG_DIFF", R"({"core_firebaseRemoteConfig":
+                                                       {"coreDiffKey":"NEXT_DIFF"}})"}};
+  Launch();
+  device.remoteConfig = Texts{{"NEXT_DIFF", kPatch}};
+  Launch();
+  EXPECT_EQ(PolicyUrl(), "patched");
 }
 
 TEST_F(FirebaseTest, APatchLongerThanTheSettingIsNeitherAppliedNorStored) {

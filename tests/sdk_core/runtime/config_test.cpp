@@ -4,6 +4,8 @@
 #include "sdk_core/runtime/base/exceptions.h"
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/mapping/json.h"
+#include "sdk_core/runtime/services/remote_config_handler.h"
+#include "sdk_core/runtime/types/reflection_utility.h"
 #include "sdk_support/core_test.h"
 #include "sdk_support/files.h"
 
@@ -40,11 +42,30 @@ struct ShopNode : ConfigNode {
   bool wantsUpdates = true;
 };
 
+// The patches of these tests come from the tests, as a handler would bring them.
+struct PatchingHandler : IRemoteConfigHandler {
+  bool IsAwaitable() const override { return false; }
+  bool WouldTakePatch(std::string_view) const override { return true; }
+  void Initialize(engine::Action callback) override {
+    if (callback) callback();
+  }
+  void Deinitialize(engine::Action callback) override {
+    if (callback) callback();
+  }
+};
+
 constexpr std::string_view kBase = R"({"y":1,"name":"base","items":[{"price":5}]})";
 
 class ConfigTest : public support::CoreTest {
  protected:
-  ConfigTest() { StartCore(Format(R"({{"shop":{0}}})", kBase)); }
+  ConfigTest() {
+    StartCore(Format(R"({{"servicesFacade":{{"remoteConfigHandlerTypeName":"Test.Handler"}},
+                        "shop":{0}}})",
+                     kBase));
+  }
+  void RegisterTypes() override {
+    ReflectionUtility::Register<PatchingHandler, IRemoteConfigHandler>("Test.Handler");
+  }
 
   static std::shared_ptr<ShopNode> Shop() {
     return Core::Config().GetDeserializedPropertyTree<ShopNode>("shop");
@@ -165,7 +186,12 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
       [&] { ASSERT_FALSE(engine::WriteFileAtomically(PatchFile(), "{:")); },
       [&] { fs::remove(CounterFile()); },
       [&] { fs::resize_file(CounterFile(), 0); },
-      [&] { fs::resize_file(CounterFile(), fs::file_size(CounterFile()) - 1); }};
+      [&] { fs::resize_file(CounterFile(), fs::file_size(CounterFile()) - 1); },
+      [&] { ASSERT_FALSE(engine::WriteFileAtomically(CounterFile(), "[]")); },
+      [&] {
+        ASSERT_FALSE(
+            engine::WriteFileAtomically(CounterFile(), *engine::ReadFile(CounterFile()) + "xx"));
+      }};
   for (const engine::Action& mishap : mishaps) {
     Patch(R"({"y":2,"k":7})");
     mishap();
@@ -180,7 +206,34 @@ TEST_F(ConfigTest, AStoredPatchThatIsDamagedOrForAnotherBuildIsDiscarded) {
     EXPECT_EQ(Shop()->y, 3);
     EXPECT_EQ(engine::ReadFile(CounterFile()), R"({"shop":{"y":1}})");
   }
-  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 5u);
+  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 7u);
+}
+
+TEST_F(ConfigTest, APatchOverALargeStoredOneLeavesNothingOfItBehind) {
+  constexpr int kSections = 40'000;
+  const auto members = [] { return Core::Config().Members().size(); };
+  const size_t shipped = members();
+  std::string large = R"({"shop":{"y":2})";
+  for (int section = 0; section < kSections; ++section) large += Format(R"(,"s{0}":{{}})", section);
+  ConfigTools::ApplyPatch(large + "}", true);
+  RelaunchCore();
+  ASSERT_EQ(members(), shipped + kSections);
+
+  ConfigTools::ApplyPatch(R"({"s7":{"a":1},"shop":{"y":3}})", true);
+  const auto expectPatched = [] {
+    EXPECT_EQ(Core::Config().GetProperty("s7/a")->Value(), "1");
+    EXPECT_EQ(ShopText(), R"({"y":3,"name":"base","items":[{"price":5}]})");
+  };
+  expectPatched();
+  // Until the next launch, what the last patch added is there as nulls.
+  for (int section = 0; section < kSections; ++section) {
+    const auto property = Core::Config().GetProperty(Format("s{0}", section));
+    ASSERT_EQ(property ? property->Value() : "none", section == 7 ? "none" : "null") << section;
+  }
+  EXPECT_EQ(engine::ReadFile(CounterFile()), R"({"s7":null,"shop":{"y":1}})");
+  RelaunchCore();
+  expectPatched();
+  EXPECT_EQ(members(), shipped + 1);
 }
 
 TEST_F(ConfigTest, APatchIsRefusedWhenCutOffOrWhenTheLastCannotBeUndone) {

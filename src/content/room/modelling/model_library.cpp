@@ -1,8 +1,13 @@
 #include "content/room/modelling/model_library.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/room/modelling/solids.h"
+#include "engine/core/asset_error.h"
 #include "engine/storage/resources.h"
 
 namespace content {
@@ -10,6 +15,14 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// A model is looked up by its name alone, so a missing file is named here, or the room would only
+/// miss a model.
+constexpr std::string_view kModelFolder = "room/models";
+constexpr std::string_view kModelFiles[] = {"decorations", "family", "furniture", "house",
+                                            "prizes"};
 
 constexpr int kMostCopies = 64;
 
@@ -41,7 +54,13 @@ ModelLibrary::ModelLibrary(int detail) : detail_(detail) {
   for (const auto& [name, color] : JsonAsset::Load("room/palette.json").Members()) {
     palette_[name] = color.AsColor();
   }
-  for (const std::string& file : Resources::List("room/models", ".json")) {
+  for (const std::string& file : Resources::List(kModelFolder, ".json")) {
+    if (std::ranges::find(kModelFiles, fs::path(file).stem().string()) == std::end(kModelFiles)) {
+      throw AssetError(file, "the room reads no such file of models");
+    }
+  }
+  for (const std::string_view kind : kModelFiles) {
+    const std::string file = fmt::format("{}/{}.json", kModelFolder, kind);
     for (const auto& [name, parts] : JsonAsset::Load(file).Members()) {
       if (!models_.emplace(name, Entry{parts}).second) parts.Fail("another model has this name");
     }

@@ -11,6 +11,7 @@
 #include "sdk_core/assets/cache/cache_paths.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/mapping/json.h"
+#include "sdk_core/runtime/mapping/json_deserializer.h"
 #include "sdk_core/runtime/web/partial_file.h"
 
 namespace Halvex::Assets {
@@ -25,6 +26,14 @@ constexpr const char* kRecordSuffix = ".meta";
 constexpr const char* kSpace = " \t\r\n";
 constexpr auto kRoot = Cache::kRoot;
 
+constexpr std::string_view kVersionField = "fileVersion";
+
+bool IsVersion(const JsonProperty& property) {
+  uint32_t version = 0;
+  return Serialization::Json::JsonDeserializer::TryParseValueType(
+      ValueRef::To(version), property.Value(), property.ObjectType());
+}
+
 struct Drafts {
   unsigned made = 0;
 };
@@ -36,6 +45,10 @@ fs::path Global(std::string_view path, TargetDirectory target = kRoot) {
 bool Exists(const std::string& path, TargetDirectory target = kRoot) {
   return CachePaths::IsInCache(path) && FileUtility::FileExists(path, target);
 }
+
+// A mistyped version is told by the checks of the version. The rest of the readers want only the
+// extension, and would tell of the same record again and again.
+enum class Mistyped { Ignored, Told };
 
 // A cache path with its record, read once. Either the cache path or its data file's path may be
 // given.
@@ -49,14 +62,17 @@ struct Resolved {
   std::optional<AssetMetadata> record;
 };
 
-Resolved Resolve(const std::string& path) {
+std::optional<AssetMetadata> ReadRecord(const std::string& path, Mistyped mistyped,
+                                        TargetDirectory target = kRoot);
+
+Resolved Resolve(const std::string& path, Mistyped mistyped = Mistyped::Ignored) {
   const std::string stem = path.substr(0, path.size() - CachePaths::KnownExtensionOf(path).size());
   if (!Exists(path + kRecordSuffix) && Exists(stem + kRecordSuffix)) {
-    auto record = Cache::LoadFileMeta(stem + kRecordSuffix);
+    auto record = ReadRecord(stem + kRecordSuffix, mistyped);
     // "logo.png" may be a cache path of its own, beside a "logo" that is stored as "logo.jpg".
     if (!record || stem + record->fileExtension == path) return {stem, std::move(record)};
   }
-  return {path, Cache::LoadFileMeta(path + kRecordSuffix)};
+  return {path, ReadRecord(path + kRecordSuffix, mistyped)};
 }
 
 void Delete(const std::string& path) {
@@ -101,7 +117,7 @@ bool Cache::ContainsFile(const std::string& relativePath) {
 }
 
 bool Cache::IsCachedVersionUpToDate(const std::string& relativePath, uint32_t requiredVersion) {
-  const Resolved file = Resolve(relativePath);
+  const Resolved file = Resolve(relativePath, Mistyped::Told);
   if (!Exists(file.cachePath + kRecordSuffix) || !Exists(file.DataPath(relativePath))) return false;
   if (!file.record) {
     Log::WarningFormat("Checking version of file {0}, but it does not exist!", relativePath);
@@ -149,7 +165,14 @@ void Cache::CreateFileMeta(const std::string& relativePath, uint32_t version,
 }
 
 std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& fileMetaPath,
-                                                 TargetDirectory targetDirectory) try {
+                                                 TargetDirectory targetDirectory) {
+  return ReadRecord(fileMetaPath, Mistyped::Told, targetDirectory);
+}
+
+namespace {
+
+std::optional<AssetMetadata> ReadRecord(const std::string& fileMetaPath, Mistyped mistyped,
+                                        TargetDirectory targetDirectory) try {
   if (!Exists(fileMetaPath, targetDirectory)) return std::nullopt;
   const std::string text = FileUtility::ReadTextFile(fileMetaPath, targetDirectory).value_or("");
   // One whole object, and nothing after it.
@@ -160,6 +183,11 @@ std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& fileMetaPath
   if (end == text.size() || text.find_first_not_of(kSpace, end + 1) != text.npos) {
     return std::nullopt;
   }
+  // Left out, it reads as 0, as a mistyped one does.
+  if (const auto version = tree->GetProperty(kVersionField);
+      version && mistyped == Mistyped::Ignored && !IsVersion(*version)) {
+    tree->RemoveProperty(kVersionField);
+  }
   const auto record = Json::DeserializeFromPropertyTree<AssetMetadata>(*tree);
   if (CachePaths::KnownExtensionOf(record->fileExtension) != record->fileExtension)
     return std::nullopt;
@@ -167,6 +195,8 @@ std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& fileMetaPath
 } catch (const std::runtime_error&) {
   return std::nullopt;
 }
+
+}  // namespace
 
 std::string Cache::NewDraftPath() {
   return Format("{0}/{1}{2}", CachePaths::kTemporaryFolder, Web::PartialFile::kNamePrefix,
@@ -177,7 +207,7 @@ std::string Cache::StoreFile(const std::string& draftPath, const std::string& re
                              uint32_t version, const std::string& mimeType) {
   const std::string_view extension = CachePaths::ExtensionFor(mimeType);
   const std::string dataPath = relativePath + std::string(extension);
-  const auto olderRecord = LoadFileMeta(relativePath + kRecordSuffix);
+  const auto olderRecord = ReadRecord(relativePath + kRecordSuffix, Mistyped::Ignored);
   const std::string olderPath = olderRecord ? relativePath + olderRecord->fileExtension : dataPath;
 
   // The older file steps aside first: a kill then leaves a record without a file, which counts as
@@ -212,7 +242,7 @@ void Cache::DeleteFile(const std::string& relativePath, bool deleteEmptyParentDi
 
 void Cache::MoveFile(const std::string& oldPath, const std::string& newPath,
                      TargetDirectory targetDirectory) {
-  const auto record = LoadFileMeta(oldPath + kRecordSuffix, targetDirectory);
+  const auto record = ReadRecord(oldPath + kRecordSuffix, Mistyped::Ignored, targetDirectory);
   if (!record || oldPath == newPath || !Exists(oldPath + record->fileExtension, targetDirectory))
     return;
   try {
@@ -255,7 +285,8 @@ std::vector<std::string> Cache::DeleteUnrecordedFiles(std::string_view relativeP
   const std::vector<std::string> files = FilesBelow(relativePathToSearch);
   std::set<std::string> recorded;
   for (const std::string& file : files) {
-    if (const auto record = file.ends_with(kRecordSuffix) ? LoadFileMeta(file) : std::nullopt) {
+    if (const auto record =
+            file.ends_with(kRecordSuffix) ? ReadRecord(file, Mistyped::Ignored) : std::nullopt) {
       recorded.insert(file);
       recorded.insert(file.substr(0, file.rfind(kRecordSuffix)) + record->fileExtension);
     }
@@ -273,7 +304,8 @@ std::vector<std::string> Cache::DeleteUnrecordedFiles(std::string_view relativeP
 std::vector<std::string> Cache::GetFilesInDirectory(std::string_view relativePathToSearch) {
   std::vector<std::string> dataFiles;
   for (const std::string& file : FilesBelow(relativePathToSearch)) {
-    if (const auto record = file.ends_with(kRecordSuffix) ? LoadFileMeta(file) : std::nullopt) {
+    if (const auto record =
+            file.ends_with(kRecordSuffix) ? ReadRecord(file, Mistyped::Ignored) : std::nullopt) {
       dataFiles.push_back(file.substr(0, file.rfind(kRecordSuffix)) + record->fileExtension);
     }
   }

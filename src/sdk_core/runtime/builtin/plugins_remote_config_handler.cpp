@@ -3,6 +3,7 @@
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
 #include "sdk_core/runtime/services/optional_services.h"
+#include "sdk_core/runtime/types/reflection_utility.h"
 
 namespace Halvex::Config {
 
@@ -20,6 +21,13 @@ void Handler::Initialize(engine::Action callback) {
     Core::InitializationSucceeded().Add(*this, &Handler::OnCoreInitialized);
   }
   if (callback) callback();
+}
+
+bool Handler::WouldTakePatch(std::string_view) const {
+  const auto config = Core::Config().GetDeserializedPropertyTree<PluginsRemoteHandlerConfig>(
+      PluginsRemoteHandlerConfig::kKey);
+  return !config->coreDiffKey.empty() &&
+         !ReflectionUtility::GetInheritingTypes(typeid(Plugins::IPluginsService)).empty();
 }
 
 void Handler::Deinitialize(engine::Action callback) {

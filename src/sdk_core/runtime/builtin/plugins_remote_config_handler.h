@@ -22,6 +22,8 @@ struct PluginsRemoteHandlerConfig : ConfigNode {
 class PluginsRemoteConfigHandler final : public IRemoteConfigHandler, public engine::Lifetime {
  public:
   bool IsAwaitable() const override { return false; }
+  /// Only a plugins service brings a patch, and none is made unless one is registered.
+  bool WouldTakePatch(std::string_view patch) const override;
   void Initialize(engine::Action callback) override;
   void Deinitialize(engine::Action callback) override;
 

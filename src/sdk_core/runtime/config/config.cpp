@@ -42,6 +42,39 @@ void Config::Update(const PropertyTree& patch) {
   }
 }
 
+namespace {
+
+bool HasKey(const PropertyTree* tree, std::string_view key) {
+  return tree && (tree->Properties().Contains(key) || tree->PropertyTrees().Contains(key));
+}
+
+// Gives the keys of this level under which something went.
+std::vector<std::string_view> TakeOutAddedBelow(PropertyTree& tree, const PropertyTree& undo,
+                                                const PropertyTree* shipped) {
+  std::vector<std::string_view> changed;
+  for (const auto& [key, property] : undo.Properties()) {
+    if (property->Value() == kNullText && !HasKey(shipped, key)) changed.push_back(key);
+  }
+  tree.RemoveProperties(changed);
+  for (const auto& [key, section] : undo.PropertyTrees()) {
+    const auto inner = tree.PropertyTrees().Find(key);
+    const PropertyTree* original = shipped ? shipped->PropertyTrees().Find(key).get() : nullptr;
+    if (inner && !TakeOutAddedBelow(*inner, *section, original).empty()) changed.push_back(key);
+  }
+  return changed;
+}
+
+}  // namespace
+
+void Config::TakeOutAdded(const PropertyTree& undo, const PropertyTree& shipped) {
+  for (const std::string_view key : TakeOutAddedBelow(*this, undo, &shipped)) {
+    const auto reference = deserializedObjectsReferences_.find(key);
+    if (reference != deserializedObjectsReferences_.end()) {
+      deserializedObjectsReferences_.erase(reference);
+    }
+  }
+}
+
 void Config::ClearWeakReferences() {
   deserializedObjectsReferences_.clear();
   defaultObjectsReferences_.clear();

@@ -29,6 +29,10 @@ struct ToolsState {
 
 ToolsState& State() { return engine::AppState<ToolsState>(); }
 
+std::shared_ptr<Config> PatchedConfig() {
+  return State().patchedConfig ? State().patchedConfig : ConfigTools::LoadConfig();
+}
+
 std::string ReadStored(std::string_view file) {
   return FileUtility::ReadBinaryFile(file, kFolder).value_or("");
 }
@@ -45,12 +49,24 @@ void DiscardStoredPatch() {
   FileUtility::DeleteFile(kCounterPatchFile, kFolder);
 }
 
+// The counter-patch is our own compact text of one object. An array, or text after the object, is
+// damage as much as a text that breaks off: read as it stands, it would give the next patch the
+// wrong base to undo.
+std::shared_ptr<PropertyTree> ParseCounterPatch(std::string_view text) {
+  size_t end = 0;
+  auto counterPatch = JsonParser::ParseJsonToPropertyTree(text, 0, end);
+  if (end == text.size() || !Trim(text).starts_with('{') || !Trim(text.substr(end + 1)).empty()) {
+    throw InvalidJsonFormatException("The counter-patch is not one whole object.");
+  }
+  return counterPatch;
+}
+
 void ApplyStoredPatch(Config& config) {
   if (!FileUtility::FileExists(kPatchFile, kFolder)) return;
   if (!HasPatchForThisBuild()) return DiscardStoredPatch();
   // A patch that can't be undone would refuse every later one, so it goes with its counter-patch.
   try {
-    JsonParser::ParseCompleteJson(ReadStored(kCounterPatchFile));
+    ParseCounterPatch(ReadStored(kCounterPatchFile));
   } catch (const InvalidJsonFormatException& error) {
     Log::ErrorFormat(
         "The stored patch's counter-patch is missing or damaged, so the patch has been "
@@ -125,20 +141,24 @@ void AddOriginal(PropertyTree& counterPatch, const std::string& key,
 // One null takes out a section that the last patch added. Where the next patch brings that section
 // too, the null would be overwritten, so each member has to be cleared by itself.
 void SpellOutRemovals(PropertyTree& undo, const PropertyTree& patch, const PropertyTree& config) {
+  std::vector<std::string_view> spelt;
+  for (const auto& [key, section] : patch.PropertyTrees()) {
+    if (TreeIn(&config, key) && !TreeIn(&undo, key) && PropertyIn(&undo, key)) spelt.push_back(key);
+  }
+  undo.RemoveProperties(spelt);
+  for (const std::string_view key : spelt) {
+    const auto cleared = std::make_shared<PropertyTree>();
+    for (const PropertyTree::Member& member : TreeIn(&config, key)->Members()) {
+      if (!PropertyIn(cleared.get(), member.key)) {
+        cleared->AddProperty(std::string(member.key), NullProperty());
+      }
+    }
+    undo.AddPropertyTree(std::string(key), cleared);
+  }
   for (const auto& [key, section] : patch.PropertyTrees()) {
     const PropertyTree* current = TreeIn(&config, key);
-    if (!current) continue;
-    if (!TreeIn(&undo, key) && undo.RemoveProperty(key)) {
-      const auto cleared = std::make_shared<PropertyTree>();
-      for (const PropertyTree::Member& member : current->Members()) {
-        if (!PropertyIn(cleared.get(), member.key)) {
-          cleared->AddProperty(std::string(member.key), NullProperty());
-        }
-      }
-      undo.AddPropertyTree(key, cleared);
-    }
-    if (const auto inner = undo.PropertyTrees().Find(key))
-      SpellOutRemovals(*inner, *section, *current);
+    const auto inner = undo.PropertyTrees().Find(key);
+    if (current && inner) SpellOutRemovals(*inner, *section, *current);
   }
 }
 
@@ -189,7 +209,7 @@ void ConfigTools::SetPatchedConfig(std::shared_ptr<Config> config) {
 }
 
 void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
-  const auto config = State().patchedConfig ? State().patchedConfig : LoadConfig();
+  const auto config = PatchedConfig();
   if (IsStoredPatch(text)) return Log::Info("New patch is identical to currently applied one");
   const auto patch = JsonParser::ParseCompleteJson(text);
 
@@ -200,7 +220,7 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
       return Log::Error(
           "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
     }
-    undo = JsonParser::ParseCompleteJson(counterText);
+    undo = ParseCounterPatch(counterText);
   }
   if (permanent) StorePatch(text, *ThreeWayMerge(*patch, undo.get(), config.get()));
   if (!undo) return config->Update(*patch);
@@ -214,9 +234,21 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
 bool ConfigTools::RevokeStoredPatch() {
   if (!HasPatchForThisBuild()) return false;
   ApplyPatch("{}", /*permanent=*/false);
+  // Undoing gives back the values that the shipped configuration has, and leaves a null for each
+  // key that the patch added. Those go too, or a setting would read as null and not as its default.
+  try {
+    PatchedConfig()->TakeOutAdded(*ParseCounterPatch(ReadStored(kCounterPatchFile)),
+                                  *LoadConfigFromFile());
+  } catch (const InvalidJsonFormatException&) {
+    // A damaged counter-patch has undone nothing either, and the patch goes all the same.
+  }
   DiscardStoredPatch();
   Log::Error("The stored patch has been revoked.");
   return true;
+}
+
+std::string ConfigTools::StoredPatch() {
+  return HasPatchForThisBuild() ? ReadStored(kPatchFile) : "";
 }
 
 std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& patch,

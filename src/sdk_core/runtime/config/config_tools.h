@@ -41,8 +41,11 @@ class ConfigTools {
   /// Applies the patch in place of the stored one. A text that is broken or cut off is logged and
   /// changes nothing.
   static void ApplyPatch(std::string_view text, bool permanent);
-  /// Undoes the stored patch and forgets it. False when there is none.
+  /// Undoes the stored patch, down to taking out the keys that it added, and forgets it. False when
+  /// there is none.
   static bool RevokeStoredPatch();
+  /// The text of the patch that is stored for this build, or "".
+  static std::string StoredPatch();
   /// The counter-patch of `patch`: the values that its keys had before any patch.
   static std::shared_ptr<PropertyTree> ThreeWayMerge(const PropertyTree& patch,
                                                      const PropertyTree* lastCounterPatch,

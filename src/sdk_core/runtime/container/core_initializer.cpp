@@ -34,21 +34,44 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback) {
   InitializeLocalConfig();
   isInitializing_ = true;
   initializationCallback_ = std::move(callback);
+  WithoutAFailingPatch([this] { Start(); });
 
+  auto* plugins = GetService<Plugins::IPluginsService>();
+  if (plugins && !ConfigTools::IsHashValid()) plugins->LogEvent("core_config_hash_mismatch");
+}
+
+void CoreInitializer::Start() {
   CreateRemoteConfigHandler();
   if (const auto handler = remoteConfigHandler_) {
     if (handler->IsAwaitable() && ServicesFacadeConfigNode().waitForRemoteConfig) {
       // A handler reports every fetch, but only the first report starts the services.
       return handler->Initialize([this, hasStarted = std::make_shared<bool>(false)] {
-        if (!std::exchange(*hasStarted, true)) InitializeServices();
+        if (!std::exchange(*hasStarted, true)) {
+          WithoutAFailingPatch([this] { InitializeServices(); });
+        }
       });
     }
     handler->Initialize(nullptr);
   }
   InitializeServices();
+}
 
-  auto* plugins = GetService<Plugins::IPluginsService>();
-  if (plugins && !ConfigTools::IsHashValid()) plugins->LogEvent("core_config_hash_mismatch");
+// Only a running SDK fetches the patch that would put a stored one right, so a stored patch that
+// makes start-up throw would fail every launch after. It goes, and start-up begins again.
+void CoreInitializer::WithoutAFailingPatch(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    if (!ConfigTools::RevokeStoredPatch()) throw;
+    Log::ErrorFormat(
+        "Start-up failed with the stored patch, which is revoked. It starts again.\n{0}",
+        error.what());
+    // The handler may be the one that is calling back.
+    const auto keptUntilDone = remoteConfigHandler_;
+    if (keptUntilDone) keptUntilDone->Deinitialize([] {});
+    servicesFacadeConfigNode_.reset();
+    Start();
+  }
 }
 
 void CoreInitializer::Deinitialize(bool clearServiceInstances, engine::Action callback) {
@@ -109,8 +132,12 @@ void CoreInitializer::CreateRemoteConfigHandler() {
         FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
   };
   remoteConfigHandler_ = create();
-  // Only a handler brings the next patch, so a stored one that leaves none could never be replaced.
-  if (!remoteConfigHandler_ && ConfigTools::RevokeStoredPatch()) {
+  // Only a handler brings the next patch, so a stored one that leaves none, or one that would take
+  // no patch like it, could never be replaced.
+  const auto takesNextPatch = [this] {
+    return remoteConfigHandler_ && remoteConfigHandler_->WouldTakePatch(ConfigTools::StoredPatch());
+  };
+  if (!takesNextPatch() && ConfigTools::RevokeStoredPatch()) {
     servicesFacadeConfigNode_.reset();
     remoteConfigHandler_ = create();
   }

@@ -43,6 +43,9 @@ class CoreInitializer {
   bool IsDeinitializing() const { return isDeinitializing_; }
 
  private:
+  void Start();
+  /// Runs the step, and starts again once a stored patch that made it throw has been revoked.
+  void WithoutAFailingPatch(const std::function<void()>& step);
   void CreateRemoteConfigHandler();
   void InitializeServices();
   void Adopt(ServiceInitializers discovered);

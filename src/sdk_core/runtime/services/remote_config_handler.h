@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
 
 namespace Halvex {
@@ -13,6 +15,9 @@ class IRemoteConfigHandler {
 
   /// Whether start-up may wait for it.
   virtual bool IsAwaitable() const = 0;
+  /// Whether it would apply this patch if it arrived now, as the configuration stands. It may be
+  /// asked before Initialize.
+  virtual bool WouldTakePatch(std::string_view patch) const = 0;
   /// Calls back once the remote configuration has been applied.
   virtual void Initialize(engine::Action callback) = 0;
   /// The handler may be destroyed by the callback.

@@ -52,6 +52,26 @@ class OrderedMap {
     Reindex();
     return true;
   }
+  /// Removes those of the keys that are present, in one pass over the map: removing them one by
+  /// one would take time that grows with the square of the map's size.
+  template <class Keys>
+  void RemoveAll(const Keys& keys) {
+    std::vector<bool> removed(entries_.size());
+    bool any = false;
+    for (const auto& key : keys) {
+      const size_t position = PositionOf(key);
+      if (position < entries_.size()) removed[position] = any = true;
+    }
+    if (!any) return;
+    size_t kept = 0;
+    for (size_t position = 0; position < entries_.size(); ++position) {
+      if (removed[position]) continue;
+      if (kept != position) entries_[kept] = std::move(entries_[position]);
+      ++kept;
+    }
+    entries_.erase(entries_.begin() + kept, entries_.end());
+    Reindex();
+  }
 
   void Reserve(size_t size) { entries_.reserve(size); }
   void ShrinkToFit() { entries_.shrink_to_fit(); }

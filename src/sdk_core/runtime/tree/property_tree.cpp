@@ -126,16 +126,21 @@ void PropertyTree::Update(const PropertyTree& patch) {
   }
 }
 
+// Members that change kind are taken out together once the loop has found them all, so that a
+// patch takes time in proportion to its size and the tree's.
 void PropertyTree::Merge(const PropertyTree& patch, std::vector<Changes>& changes) {
+  std::vector<std::string_view> replaced;
   for (const auto& [key, patchTree] : patch.propertyTrees_) {
     if (auto tree = propertyTrees_.Find(key)) {
       tree->Merge(*patchTree, changes);
       changes.back().keepAlive = std::move(tree);
     } else {
-      properties_.Remove(key);
+      replaced.push_back(key);
       propertyTrees_.Add(key, std::make_shared<PropertyTree>(*patchTree));
     }
   }
+  properties_.RemoveAll(replaced);
+  replaced.clear();
 
   Changes& own = changes.emplace_back(this);
   for (const auto& [key, patchProperty] : patch.properties_) {
@@ -145,7 +150,7 @@ void PropertyTree::Merge(const PropertyTree& patch, std::vector<Changes>& change
           "'null'!");
       continue;
     }
-    propertyTrees_.Remove(key);
+    replaced.push_back(key);
     if (const auto property = properties_.Find(key)) {
       property->SetObjectType(patchProperty->ObjectType());
       std::string previous = property->ExchangeSilently(patchProperty->Value());
@@ -154,6 +159,7 @@ void PropertyTree::Merge(const PropertyTree& patch, std::vector<Changes>& change
       properties_.Add(key, patchProperty->Clone());
     }
   }
+  propertyTrees_.RemoveAll(replaced);
 }
 
 std::vector<PropertyTree::Member> PropertyTree::Members() const {

@@ -54,6 +54,8 @@ class PropertyTree : public IPropertyContainer {
   void AddPropertyTree(std::string key, std::shared_ptr<PropertyTree> tree);
   bool RemoveProperty(std::string_view key) { return properties_.Remove(key); }
   bool RemovePropertyTree(std::string_view key) { return propertyTrees_.Remove(key); }
+  /// Takes out many at once, in one pass.
+  void RemoveProperties(const std::vector<std::string_view>& keys) { properties_.RemoveAll(keys); }
 
   /// Makes room for this many members of each kind.
   void Reserve(size_t properties, size_t trees) {
