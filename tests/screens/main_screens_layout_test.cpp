@@ -3,6 +3,7 @@
 #include "game_services/audio/audio_manager.h"
 #include "game_services/localisation/localization_manager.h"
 #include "gameplay/data/data_holder.h"
+#include "gameplay/data/level_data.h"
 #include "screens/hud/gameplay_panel.h"
 #include "screens/main_screen_test.h"
 
@@ -49,6 +50,10 @@ TEST_F(MainScreensLayoutTest, TheScreensOverTheRoomFit) {
 }
 
 TEST_F(MainScreensLayoutTest, TheScreensOverALevelFit) {
+  // The level that brings in the extra spool calls it free, on a tag beneath its button.
+  StartClassic(kFirstLevelWithExtraSpool);
+  ASSERT_TRUE(Look().HasText("Free"));
+  CheckEveryLanguageAndShape();
   StartClassic(79);
   CheckScreen(Panel_LevelComplete);
   Showing<GameplayPanel>().EnablePanel(GameplayPanel::SubPanelType::miniGamePanel);

@@ -57,7 +57,8 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
   GameObject& button = roll.GetFreeByCountBtn->Owner();
   roll.CountObj = AddElement(button, "CountObj");
   roll.freeExtraSpoolCount = AddBadge(*roll.CountObj);
-  roll.freeTextObj = AddTag(button, "freeTextObj", Area::Centered({0, -52}, {98, 34}));
+  // Wider than the spool, so that the longest translation of "free" fits it at a readable size.
+  roll.freeTextObj = AddTag(button, "freeTextObj", Area::Centered({0, -52}, {116, 34}));
   AddTranslatedLabel(*roll.freeTextObj, "Common_Free", Area::Fill(8, 2, 8, 2), {.size = 18});
 
   auto& hint = face.Add<game::ExtraSpoolNotify>();

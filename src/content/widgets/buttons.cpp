@@ -41,8 +41,12 @@ Button& AddIconButton(GameObject& parent, std::string name, const Area& area, co
 }
 
 Button& AddCloseButton(GameObject& dialog, std::string name) {
-  return AddIconButton(dialog, std::move(name), Area::At(anchor::kTopRight, {-14, -6}, {58, 58}),
-                       tone::kRose, "close");
+  Button& button =
+      AddIconButton(dialog, std::move(name), Area::At(anchor::kTopRight, {-14, -6}, {58, 58}),
+                    tone::kRose, "close");
+  // It sits on the dialog's corner.
+  RectTransform::Of(button.Owner()).crossesEdge = true;
+  return button;
 }
 
 Lozenge AddLozenge(GameObject& parent, std::string name, const Area& area, const Tone& tone,

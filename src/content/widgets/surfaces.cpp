@@ -81,6 +81,7 @@ GameObject& AddScreenBackdrop(GameObject& parent) {
 
 PlainText& AddRibbon(GameObject& parent, const Area& area, const std::string& titleKey) {
   GameObject& ribbon = AddImage(parent, "Ribbon", area, "ui/ribbon").Owner();
+  RectTransform::Of(ribbon).crossesEdge = true;
   PlainText& title = AddLabel(ribbon, "Title", Area::Fill(46, 14, 46, 30),
                               TextStyle::Outlined(32, tone::kRose.edge));
   if (!titleKey.empty()) Translate(title, titleKey);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/overlay/modal_layer.h"
 #include "platform/device/url_opener.h"
 #include "platform/java/messages.h"
@@ -100,8 +101,9 @@ class PrivacyPopup : public Component {
     GameObject& dialog = panel.Owner();
 
     const Area ribbonArea = Area::At(anchor::kTop, {0, -12}, {430, 84});
-    AddWords(AddPicture(dialog, "Ribbon", ribbonArea, "ui/ribbon").Owner(),
-             Area::Fill(46, 14, 46, 30), content_.title, 30, kTitleEdge);
+    GameObject& ribbon = AddPicture(dialog, "Ribbon", ribbonArea, "ui/ribbon").Owner();
+    RectTransform::Of(ribbon).crossesEdge = true;
+    AddWords(ribbon, Area::Fill(46, 14, 46, 30), content_.title, 30, kTitleEdge);
     AddPicture(dialog, "Yarn", Area::Centered({0, 174}, {84, 84}), "ui/yarn_ball");
     AddWords(dialog, Area::Centered({0, 72}, {380, 104}), content_.description, 22);
     AddLink(dialog, "termsOfService", -20, content_.tosButton, content_.tosUrl);

@@ -1,5 +1,7 @@
 #include "engine/ui/inspection.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "engine/core/screen.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/events/pointer_router.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/placement.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/type/fonts.h"
 #include "engine/ui/type/unicode.h"
 
@@ -31,6 +34,40 @@ bool IsTappable(const GameObject& object) {
   const Button* button = object.Get<Button>();
   return button ? button->Enabled() && button->Interactable() : object.Get<InputField>() != nullptr;
 }
+
+/// A surface that stops touches, such as a dialog or a tray: what is laid on it must lie on it.
+/// A button stops touches too, but a badge or a tag may hang off one.
+bool IsPanel(const GameObject& object) {
+  const Graphic* graphic = object.Get<Graphic>();
+  return graphic && graphic->Enabled() && graphic->raycastTarget && !object.Get<Button>();
+}
+
+/// The screen boxes of the panels visited so far: each is visited before what lies on it.
+class Panels {
+ public:
+  void Visit(const GameObject& object, const Placement& placement) {
+    if (IsPanel(object)) boxes_[&object] = placement.ScreenRect();
+  }
+
+  /// The nearest panel beneath the element, if the element sticks out of it. What scrolls is cut
+  /// off where its view ends, not where the panel does.
+  const GameObject* Left(const GameObject& element, const Placement& placement) const {
+    if (element.GetInParent<ScrollView>()) return nullptr;
+    for (const GameObject* on = &element; on->Parent(); on = on->Parent()) {
+      const RectTransform* area = on->Get<RectTransform>();
+      if (area && area->crossesEdge) return nullptr;
+      const auto panel = boxes_.find(on->Parent());
+      if (panel == boxes_.end()) continue;
+      const Rect box{panel->second.min - kTolerance, panel->second.max + kTolerance};
+      const Rect rect = placement.ScreenRect();
+      return box.Contains(rect.min) && box.Contains(rect.max) ? nullptr : on->Parent();
+    }
+    return nullptr;
+  }
+
+ private:
+  std::unordered_map<const GameObject*, Rect> boxes_;
+};
 
 const Text* ShownText(const GameObject& object, const Placement& placement) {
   const Text* text = object.Get<Text>();
@@ -103,9 +140,17 @@ std::vector<std::string> VisibleTexts() {
 
 std::vector<std::string> LayoutProblems() {
   std::vector<std::string> problems;
+  Panels panels;
   VisitAll([&](GameObject& object, const Placement& placement) {
-    if (const Text* text = ShownText(object, placement)) CheckText(*text, placement, problems);
+    if (placement.IsVisible()) panels.Visit(object, placement);
+    const Text* text = ShownText(object, placement);
+    if (text) CheckText(*text, placement, problems);
     if (IsTappable(object)) CheckButton(object, placement, problems);
+    if (!text && !(IsTappable(object) && placement.IsVisible())) return;
+    if (const GameObject* panel = panels.Left(object, placement)) {
+      problems.push_back(fmt::format("{} {} leaves its panel {}", text ? "text" : "button",
+                                     object.Name(), panel->Name()));
+    }
   });
   return problems;
 }

@@ -22,9 +22,9 @@ std::vector<ReachableButton> ReachableButtons();
 std::vector<std::string> VisibleTexts();
 
 /// One line for each visible text that overflows its box, is too small to read, has shrunk too far
-/// to fit, breaks a line inside a word or lacks a glyph,
-/// and for each button that is off the screen or too small to tap. Sizes are judged as on a screen
-/// of the reference size, with pops and pulses left out.
+/// to fit, breaks a line inside a word or lacks a glyph, for each button that is off the screen or
+/// too small to tap, and for each text or button that sticks out of the panel it lies on. Sizes
+/// are judged as on a screen of the reference size, with pops and pulses left out.
 std::vector<std::string> LayoutProblems();
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/view/camera.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/type/fonts.h"
 #include "engine/ui/type/unicode.h"
@@ -54,31 +55,94 @@ TEST_F(UiLayoutTest, AWorldCanvasFacesTheCameraAndIsTappedBeneathTheScreen) {
   EXPECT_THAT(clicks, ElementsAre("Sign", "Screen"));
 }
 
+/// Its lines, each ended by a bar.
+std::string Broken(const std::string& text, const std::string& widestLine) {
+  std::string lines;
+  for (const TextLine& line : BreakLines(ToUtf32(text), Fonts::Width(ToUtf32(widestLine)))) {
+    lines += ToUtf8(line.characters) + "|";
+  }
+  return lines;
+}
+
 TEST_F(UiLayoutTest, LinesBreakByTheRulesOfTheirScript) {
   const struct {
     std::string text;
     std::string widestLine;
-    std::vector<std::string> lines;
+    std::string lines;
   } cases[] = {
-      {"one two three", "one two", {"one two", "three"}},
-      {"a\n\nb", "wide enough", {"a", "", "b"}},
-      {"Garnknäuelhalter da", "Garn", {"Garnknäuelhalter", "da"}},
-      {"Auto-Nähen", "Nähen", {"Auto-", "Nähen"}},
-      {"Oh bravo !", "Oh bravo", {"Oh", "bravo !"}},
-      {"毛线真漂亮。好", "毛线真漂亮", {"毛线真", "漂亮。好"}},
-      {"ネット接続を確認して", "ネット接続を確", {"ネット接続を", "確認して"}},
-      {"もう一度お試し", "もう一", {"もう一度", "お試し"}},
-      {"정말 멋져요", "정말 멋져", {"정말", "멋져요"}},
+      {"one two three", "one two", "one two|three|"},
+      {"a\n\nb", "wide enough", "a||b|"},
+      {"Garnknäuelhalter da", "Garn", "Garnknäuelhalter|da|"},
+      {"Auto-Nähen", "Nähen", "Auto-|Nähen|"},
+      {"Oh bravo !", "Oh bravo", "Oh|bravo !|"},
+      {"毛线真漂亮。好", "毛线真漂亮", "毛线真|漂亮。好|"},
+      {"ネット接続を確認して", "ネット接続を確", "ネット接続を|確認して|"},
+      {"もう一度お試し", "もう一", "もう一度|お試し|"},
+      {"정말 멋져요", "정말 멋져", "정말|멋져요|"},
   };
-  for (const auto& [text, widestLine, lines] : cases) {
-    std::vector<std::string> broken;
-    for (const TextLine& line : BreakLines(ToUtf32(text), Fonts::Width(ToUtf32(widestLine)))) {
-      broken.push_back(ToUtf8(line.characters));
+  for (const auto& [text, widestLine, lines] : cases) EXPECT_EQ(Broken(text, widestLine), lines);
+}
+
+TEST_F(UiLayoutTest, JapaneseBreaksBetweenPhrases) {
+  // Each is one of our lines, in a box that its first line would fill if it might end anywhere
+  // that ICU allows.
+  const struct {
+    std::string text;
+    std::string widestLine;
+    std::string lines;
+  } cases[] = {
+      // A prefix goes with the word after it, and a suffix with the word before.
+      {"新しいぼうしに、お星さまがついてる！", "新しいぼうしに、お星",
+       "新しいぼうしに、|お星さまがついてる！|"},
+      {"雲をこえて、お月さまをひとまわり！", "雲をこえて、お月",
+       "雲をこえて、|お月さまを|ひとまわり！|"},
+      // A particle goes with the word before it, and a word after it may start a line.
+      {"しーっ！ユニコーンがねむってる。", "しーっ！ユニコーンがね",
+       "しーっ！ユニコーンが|ねむってる。|"},
+      {"ひとつは頭に、ひとつはしっぽにニャ。", "ひとつは頭に、ひとつ",
+       "ひとつは頭に、|ひとつは|しっぽにニャ。|"},
+      {"いいけど、晩ごはんまでに帰ってね。", "いいけど、晩ごはんまで",
+       "いいけど、|晩ごはんまでに|帰ってね。|"},
+      {"ぜんぶ届いたぞ！また場所ができたね。", "ぜんぶ届いたぞ！また場所がで",
+       "ぜんぶ届いたぞ！また場所が|できたね。|"},
+      // Kana that end a word stay with it, and so does the cat's ending.
+      {"リボン…飛びついちゃ…だめニャ！", "リボン…飛びつい", "リボン…|飛びついちゃ…|だめニャ！|"},
+      {"パパ、頭に雪のボールがのってる！", "パパ、頭に雪のボールが",
+       "パパ、頭に雪の|ボールがのってる！|"},
+      // A run of katakana, or of katakana and kanji, is one word.
+      {"糸が切れちゃった！ネット接続を確認して、もう一度お試しください。",
+       "糸が切れちゃった！ネット",
+       "糸が切れちゃった！|ネット接続を確認して、|もう一度お試しください。|"},
+      {"パパも昔、そんなラッパズボンをはいたよ。", "パパも昔、そんなラッパ",
+       "パパも昔、そんな|ラッパズボンを|はいたよ。|"},
+  };
+  for (const auto& [text, widestLine, lines] : cases) EXPECT_EQ(Broken(text, widestLine), lines);
+}
+
+TEST_F(UiLayoutTest, TheFitCheckSeesALineStartInsideAWordOrAJapanesePhrase) {
+  const struct {
+    std::u32string text;
+    std::vector<std::size_t> starts;
+    bool splits;
+  } cases[] = {
+      {U"ネット", {2}, true},
+      {U"ネットを", {3}, true},
+      {U"ユニコーンがねむってる", {5}, true},
+      {U"ユニコーンがねむってる", {6}, false},
+      {U"お星さま", {1}, true},
+      {U"ひとつはしっぽ", {3}, true},
+      {U"ひとつはしっぽ", {4}, false},
+      {U"毛线真漂亮", {3}, false},
+      {U"one two", {4}, false},
+      {U"one two", {5}, true},
+  };
+  for (const auto& [text, starts, splits] : cases) {
+    std::vector<TextLine> lines{{text.substr(0, starts.front()), 0}};
+    for (const std::size_t start : starts) {
+      lines.push_back({text.substr(start), static_cast<int>(start)});
     }
-    EXPECT_EQ(broken, lines);
+    EXPECT_EQ(SplitsAWord(text, lines), splits) << ToUtf8(text) << " at " << starts.front();
   }
-  EXPECT_TRUE(SplitsAWord(U"ネット", {{U"ネッ", 0, 2}, {U"ト", 2, 1}}));
-  EXPECT_FALSE(SplitsAWord(U"ネットを", {{U"ネット", 0, 3}, {U"を", 3, 1}}));
 }
 
 TEST_F(UiLayoutTest, TextShrinksNoFurtherThanItMust) {
@@ -106,6 +170,25 @@ TEST_F(UiLayoutTest, TheLayoutCheckNamesEachKindOfFault) {
               ElementsAre(HasSubstr("overflows"), HasSubstr("too small"),
                           HasSubstr("Squeezed\" of Label is shrunk to 7 px"), HasSubstr("glyph"),
                           HasSubstr("Small is only 100x40"), HasSubstr("Astray is off")));
+}
+
+TEST_F(UiLayoutTest, TheLayoutCheckKeepsWhatIsOnAPanelOnIt) {
+  Image& dialog = AddElement(root, "Dialog", AreaAt({270, 480}, {300, 300})).Add<Image>();
+  dialog.raycastTarget = true;
+  Button& inside = AddButton(dialog.Owner(), "Inside", Area::Fill(100));
+  AddElement(inside.Owner(), "Badge", Area::At(anchor::kTopRight, {0, 0}, {40, 40}))
+      .Add<PlainText>()
+      .text = "3";
+  Button& close = AddButton(dialog.Owner(), "Close", Area::At(anchor::kTopRight, {}, {58, 58}));
+  RectTransform::Of(close.Owner()).crossesEdge = true;
+  EXPECT_THAT(LayoutProblems(), IsEmpty()) << "a button is no panel, and the close button is meant "
+                                              "to sit on the corner";
+
+  AddButton(dialog.Owner(), "Below", Area::At(anchor::kBottom, {0, -20}, {100, 60}));
+  GameObject& row = AddElement(dialog.Owner(), "Row", Area::Fill());
+  AddElement(row, "Wide", Area::Centered({0, 0}, {310, 40})).Add<PlainText>().text = "Wide";
+  EXPECT_THAT(LayoutProblems(), ElementsAre("button Below leaves its panel Dialog",
+                                            "text Wide leaves its panel Dialog"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "content/widgets/buttons.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "game_services/audio/audio_manager.h"
 #include "game_services/localisation/localization_manager.h"
@@ -73,6 +75,23 @@ TEST_F(LanguageTest, TheDialogsFitInEveryLanguage) {
     }
     loader.ClosePrefab(screen);
   }
+}
+
+TEST_F(LanguageTest, AnEleventhLanguageHangsBelowTheDialogAndFailsTheLayoutCheck) {
+  StartAtHome();
+  OpenLanguages();
+  EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
+
+  // Built as the dialog builds its own ten: the grid puts it in a sixth row.
+  GameObject& list = *GameObject::Find("Languages");
+  const Vec2 size = RectTransform::Of(*list.Children().front()).Size();
+  GameObject& eleventh = AddElement(list, "btn", Area::Centered({0, 0}, size));
+  eleventh.Add<Button>();
+  content::AddLozenge(eleventh, "inActiveObj", Area::Fill(), content::tone::kCream, "").label.text =
+      "Eleventh";
+  Wait(0.1);
+  EXPECT_THAT(LayoutProblems(), testing::ElementsAre("button btn leaves its panel Dialog",
+                                                     "text Label leaves its panel Dialog"));
 }
 
 TEST_F(LanguageTest, TheDevicesLanguageIsTakenOnlyWhileNoneIsChosen) {

@@ -51,6 +51,9 @@ class RectTransform : public Component {
   Color tint;
   /// Nothing on it or below it is drawn or touched outside its rectangle.
   bool clipsChildren = false;
+  /// Meant to lie across the edge of the panel beneath, as a close button on its corner does: the
+  /// layout check lets it, and what is on it, stick out of that panel.
+  bool crossesEdge = false;
 
   /// Sets anchors, pivot, position and size at once.
   void SetArea(const Area& area);

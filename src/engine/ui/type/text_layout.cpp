@@ -10,6 +10,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/ui/type/fonts.h"
+#include "engine/ui/type/phrases.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ struct Units {
 };
 
 /// ICU's rules for where a line may end, in every script, and a dictionary of the words of
-/// those written without blanks. The same for every language.
+/// those written without blanks, with what Japanese adds to them. The same for every language.
 class LineBreaker {
  public:
   LineBreaker() {
@@ -50,7 +51,7 @@ class LineBreaker {
   }
 
   /// The indices of the characters that a line may start at, past the first: those where ICU
-  /// allows a line to break and that split no word.
+  /// allows a line to break and that split no word or phrase.
   std::vector<std::size_t> LineStarts(std::u32string_view text) {
     const Units units(text);
     lines_->setText(units.text);
@@ -58,18 +59,32 @@ class LineBreaker {
     std::vector<std::size_t> starts;
     for (int32_t at = lines_->following(0); at != icu::BreakIterator::DONE && at < units.Length();
          at = lines_->next()) {
-      if (words_->isBoundary(at)) starts.push_back(units.characterAt[at]);
+      if (StartsAPhrase(text, units, at)) starts.push_back(units.characterAt[at]);
     }
     return starts;
   }
 
-  bool IsWordBoundary(std::u32string_view text, std::size_t character) {
+  /// Whether a word starts at `character`, and in Japanese a phrase.
+  bool StartsAPhrase(std::u32string_view text, std::size_t character) {
     const Units units(text);
     words_->setText(units.text);
-    return words_->isBoundary(units.unitOf[character]);
+    return StartsAPhrase(text, units, units.unitOf[character]);
   }
 
  private:
+  /// With `words_` set to the text.
+  bool StartsAPhrase(std::u32string_view text, const Units& units, int32_t at) {
+    if (!words_->isBoundary(at)) return false;
+    const std::size_t character = units.characterAt[at];
+    const std::size_t start = units.characterAt[std::max(words_->preceding(at), 0)];
+    const int32_t next = words_->following(at);
+    const std::size_t end =
+        next == icu::BreakIterator::DONE ? text.size() : units.characterAt[next];
+    return !PartsAPhrase(
+        text, character,
+        {text.substr(start, character - start), text.substr(character, end - character)});
+  }
+
   std::unique_ptr<icu::BreakIterator> lines_;
   std::unique_ptr<icu::BreakIterator> words_;
 };
@@ -150,7 +165,7 @@ bool SplitsAWord(std::u32string_view text, const std::vector<TextLine>& lines) {
   for (std::size_t line = 1; line < lines.size(); ++line) {
     const auto start = static_cast<std::size_t>(lines[line].start);
     const bool afterLineFeed = start > 0 && text[start - 1] == U'\n';
-    if (!afterLineFeed && !breaker.IsWordBoundary(text, start)) return true;
+    if (!afterLineFeed && !breaker.StartsAPhrase(text, start)) return true;
   }
   return false;
 }

@@ -30,11 +30,12 @@ struct TextLayout {
 };
 
 /// Breaks at line feeds, and wherever a line would pass `maxWidth` ems: where the rules of the
-/// script allow, and never inside a word, in any script. A word that is too long is never split.
+/// script allow, and never inside a word, in any script, nor inside a phrase of Japanese. A word
+/// that is too long is never split.
 std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth);
 
 /// Whether a line of `text` starts inside one of its words, as a dictionary of each script sees
-/// them.
+/// them, or with a Japanese particle, or after a prefix.
 bool SplitsAWord(std::u32string_view text, const std::vector<TextLine>& lines);
 
 /// The largest layout from `fontSize` down to `minFontSize` that fits the box, or else the
