@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/data/authored_data.h"
 #include "engine/ui/inspection.h"
 #include "game_services/currency/currency_handler.h"
 #include "gameplay/data/progress.h"
@@ -9,10 +10,6 @@ namespace game {
 namespace {
 
 using testing::IsEmpty;
-
-constexpr int kClassicLevels = 80;
-constexpr int kChallengeLevels = 75;
-constexpr int kLevelsInARow = 5;
 
 class WholeGameTest : public harness::GameTest {
  protected:
@@ -26,25 +23,27 @@ class WholeGameTest : public harness::GameTest {
 
 TEST_F(WholeGameTest, EveryClassicLevelAndStoryAndOnPastTheEnd) {
   Start();
-  for (int won = 0; won < kClassicLevels + 2; ++won) {
-    ExpectLevelOnScreen(won % kClassicLevels + 1);
+  const int classicLevels = content::TheAuthoredData().ClassicLevelCount();
+  for (int won = 0; won < classicLevels + 2; ++won) {
+    ExpectLevelOnScreen(won % classicLevels + 1);
     player->WinClassicLevel();
-    if ((won + 1) % kLevelsInARow != 0) continue;
+    if ((won + 1) % kLevelsPerStage != 0) continue;
     ASSERT_EQ(Look().state, "Classic_meta_scene");
     player->WatchStory();
     Press("Stage_btn");
   }
   EXPECT_EQ(Progress::ClassicLevel(), 2);
-  EXPECT_EQ(CurrencyHandler::Instance().Currency(), IdleCurrency(50 * (kClassicLevels + 2)));
+  EXPECT_EQ(CurrencyHandler::Instance().Currency(), IdleCurrency(50 * (classicLevels + 2)));
   EXPECT_THAT(UnexpectedErrors(), IsEmpty());
 }
 
 TEST_F(WholeGameTest, EveryChallengeLevelAndPrizeAndOnPastTheEnd) {
   StartChallenge(0, 0);
-  for (int won = 0; won < kChallengeLevels + 2; ++won) {
-    ExpectLevelOnScreen(won % kChallengeLevels + 1);
+  const int challengeLevels = content::TheAuthoredData().ChallengeGroupCount() * kLevelsPerStage;
+  for (int won = 0; won < challengeLevels + 2; ++won) {
+    ExpectLevelOnScreen(won % challengeLevels + 1);
     player->SolveLevel();
-    if ((won + 1) % kLevelsInARow == 0) {
+    if ((won + 1) % kLevelsPerStage == 0) {
       Press("claim_btn");
       ASSERT_EQ(Look().state, "Challenge_meta_scene");
       Wait(4);

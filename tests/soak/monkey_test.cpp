@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "content/data/authored_data.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/storage/prefs.h"
+#include "game_services/localisation/translation_table.h"
 #include "harness/game_test.h"
 #include "soak/scale.h"
 #include "solver/solver.h"
@@ -25,18 +27,20 @@ class MonkeyTest : public harness::GameTest, public testing::WithParamInterface<
     return list[chance.Range(0, static_cast<int>(std::size(list)))];
   }
 
-  /// Mostly what a player could have stored, and sometimes nonsense.
+  /// Mostly what a player could have stored, and sometimes nonsense. The game is still running.
   void StoreAnyProgress() {
-    const std::pair<const char*, int> ranges[] = {{"PlayerPrebs_currentLevel", 80},
-                                                  {"ChallengeIndex", 15},
-                                                  {"challengeLevelIndex", 5},
-                                                  {"selectedSpoolIndex", 10},
-                                                  {"selectedThemeIndex", 8},
-                                                  {"currentLanguageID", 10},
-                                                  {"currentAutoFillCount", 3},
-                                                  {"currentExtraSpoolCount", 3},
-                                                  {"SFX", 2},
-                                                  {"Music", 2}};
+    const game::AuthoredData& data = content::TheAuthoredData();
+    const std::pair<const char*, int> ranges[] = {
+        {"PlayerPrebs_currentLevel", data.ClassicLevelCount()},
+        {"ChallengeIndex", data.ChallengeGroupCount()},
+        {"challengeLevelIndex", game::kLevelsPerStage},
+        {"selectedSpoolIndex", 10},
+        {"selectedThemeIndex", 8},
+        {"currentLanguageID", static_cast<int>(game::kShippedLanguages.size())},
+        {"currentAutoFillCount", 3},
+        {"currentExtraSpoolCount", 3},
+        {"SFX", 2},
+        {"Music", 2}};
     const engine::PrefValue nonsense[] = {-1, 1'000'000, INT32_MIN, INT32_MAX, 0.5f, "nan-9"};
     engine::PrefValues values;
     for (const auto& [key, count] : ranges)

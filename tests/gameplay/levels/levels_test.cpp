@@ -1,3 +1,4 @@
+#include "content/data/authored_data.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/control/game_manager.h"
 #include "harness/game_test.h"
@@ -67,7 +68,9 @@ TEST_F(LevelsTest, AHandPointsOutTheExtraSpoolAfterAWhileWithoutBeingInTheWay) {
 }
 
 TEST_F(LevelsTest, StoredIndicesOutsideTheDataReadAsZero) {
-  for (const int index : {-1, 80, std::numeric_limits<int>::max()}) {
+  StartAtHome();
+  const int pastTheLastLevel = content::TheAuthoredData().ClassicLevelCount();
+  for (const int index : {-1, pastTheLastLevel, std::numeric_limits<int>::max()}) {
     StartClassic(1, {{"PlayerPrebs_currentLevel", index},
                      {"selectedSpoolIndex", index},
                      {"selectedThemeIndex", index},

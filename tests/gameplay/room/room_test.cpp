@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "content/data/authored_data.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game_services/common/constants.h"
@@ -16,8 +17,6 @@ using driver::View;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-constexpr int kStages = 16;
-constexpr int kPrizes = 15;
 constexpr int kGerman = 9;
 constexpr driver::Point kOnTheRoom{270, 450};
 
@@ -26,12 +25,16 @@ class RoomTest : public harness::GameTest {
   /// Opens the room as the flow does when that many stages, or challenge groups, are finished.
   void Enter(SceneEnum state, int stages, int groups = 0) {
     if (!session) StartAtHome();
-    Prefs::SetInt(PlayerPrebs_currentLevel, stages % kStages * 5);
-    Prefs::SetInt(PlayerPrebs_ChallengeIndex, groups % kPrizes);
+    Prefs::SetInt(PlayerPrebs_currentLevel, stages % Stages() * 5);
+    Prefs::SetInt(PlayerPrebs_ChallengeIndex, groups % Prizes());
     LoadPanel::Instance().ClosePrefab(Panel_Home);
     PurlmoorManager::Instance().SwitchScene(state);
     session->RunFrames();
   }
+
+  /// As the running game has read them.
+  static int Stages() { return static_cast<int>(content::TheAuthoredData().claasic_stages.size()); }
+  static int Prizes() { return content::TheAuthoredData().ChallengeGroupCount(); }
 
   static RoomManager& Room() { return *RoomManager::Existing(); }
   static bool Shows(std::string_view name) { return GameObject::Find(name) != nullptr; }
@@ -47,7 +50,7 @@ class RoomTest : public harness::GameTest {
 
   static std::vector<int> ShownPrizes() {
     std::vector<int> shown;
-    for (int i = 0; i < kPrizes; ++i) {
+    for (int i = 0; i < Prizes(); ++i) {
       if (Room().challengeRoomDatas[i].revealObject->mesh->Enabled()) shown.push_back(i);
     }
     return shown;
@@ -59,7 +62,7 @@ class RoomTest : public harness::GameTest {
 
   static std::vector<std::string> Script(int stage) {
     std::vector<std::string> lines;
-    for (const auto& line : Room().roomData.roomDetails[stage % kStages].details[0].speechData) {
+    for (const auto& line : Room().roomData.roomDetails[stage % Stages()].details[0].speechData) {
       lines.push_back(LocalizationManager::Instance().GetText(line.speechCode));
     }
     return lines;
@@ -112,7 +115,8 @@ TEST_F(RoomTest, FinishingAStagePlaysItsStoryAndLeavesItsGiftInTheRoom) {
 }
 
 TEST_F(RoomTest, EveryStorySaysEachLineOnceAndEndsWithTheRoomAtRest) {
-  for (int stage = 1; stage <= kStages; ++stage) {
+  StartAtHome();
+  for (int stage = 1; stage <= Stages(); ++stage) {
     SCOPED_TRACE(stage);
     Enter(SceneEnum::Home_scene, stage);
     const Vec3 camera = Room()._cam->Owner().Position();
@@ -153,7 +157,7 @@ TEST_F(RoomTest, EveryLineFitsTheBubbleInEveryLanguage) {
   WaitForLine();
   for (int language = 0; language < std::ssize(kShippedLanguages); ++language) {
     LocalizationManager::Instance().ChangeLanguage(language);
-    for (int stage = 1; stage <= kStages; ++stage) {
+    for (int stage = 1; stage <= Stages(); ++stage) {
       for (const std::string& line : Script(stage)) {
         Room().speechBubbleText->text = line;
         EXPECT_THAT(LayoutProblems(), IsEmpty());
@@ -163,7 +167,8 @@ TEST_F(RoomTest, EveryLineFitsTheBubbleInEveryLanguage) {
 }
 
 TEST_F(RoomTest, TheLastStoryBeginsInTheFullRoomAndLeavesItBare) {
-  Enter(SceneEnum::Classic_meta_scene, kStages);
+  StartAtHome();
+  Enter(SceneEnum::Classic_meta_scene, Stages());
   EXPECT_EQ(DecorationCount(), std::ssize(Room().objectManger->allDisableObjects));
   EXPECT_TRUE(WearsSweater());
   player->WatchStory();
@@ -219,8 +224,9 @@ TEST_F(RoomTest, APinchLooksCloserWithoutTurningTheRoomAndNeverDuringAStory) {
 }
 
 TEST_F(RoomTest, TheRoomTurnsToEachNewPrizeAndThenRevealsIt) {
+  StartAtHome();
   std::vector<int> won;
-  for (int prize = 0; prize < kPrizes; ++prize) {
+  for (int prize = 0; prize < Prizes(); ++prize) {
     SCOPED_TRACE(prize);
     Enter(SceneEnum::Challenge_meta_scene, 2, prize + 1);
     Wait(1.2);
@@ -240,7 +246,8 @@ TEST_F(RoomTest, TheRoomTurnsToEachNewPrizeAndThenRevealsIt) {
 }
 
 TEST_F(RoomTest, EveryPrizeStaysInTheRoomOnceTheGroupsStartAgain) {
-  std::vector<int> all(kPrizes);
+  StartAtHome();
+  std::vector<int> all(Prizes());
   std::iota(all.begin(), all.end(), 0);
   const auto winGroup = [this](int group) {
     StartChallenge(group, 4);
@@ -249,7 +256,7 @@ TEST_F(RoomTest, EveryPrizeStaysInTheRoomOnceTheGroupsStartAgain) {
     EXPECT_EQ(Look().state, "Challenge_meta_scene");
   };
 
-  winGroup(kPrizes - 1);
+  winGroup(Prizes() - 1);
   Wait(4);
   EXPECT_EQ(ShownPrizes(), all);
   ASSERT_EQ(PurlmoorManager::GetChallengeIndex(), 0);

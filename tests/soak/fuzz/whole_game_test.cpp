@@ -7,6 +7,7 @@
 #include "engine/storage/resources.h"
 #include "game_services/localisation/hindi_corrector.h"
 #include "game_services/localisation/localization_manager.h"
+#include "game_services/localisation/translation_table.h"
 #include "harness/game_test.h"
 #include "monetisation/facade/bvsdk.h"
 #include "sdk_core/metadata/i_application_metadata_service.h"
@@ -240,7 +241,8 @@ TEST_P(GameFuzz, PatchesAndTheirStoredCopies) {
 
 TEST_P(GameFuzz, TheTranslationTableAndItsStoredCopy) {
   Fuzz(20, [&] {
-    StartAtHome({{"currentLanguageID", static_cast<int>(mutator.Below(10))}});
+    const size_t language = mutator.Below(game::kShippedLanguages.size());
+    StartAtHome({{"currentLanguageID", static_cast<int>(language)}});
     // Cell by cell, so that most of the texts on a screen are spoilt ones.
     std::string table;
     const std::string sound = engine::Resources::Read(game::kTranslationAsset);

@@ -1,5 +1,7 @@
 #include "benchmarks/game/scenarios.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <thread>
@@ -8,8 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/play.h"
-#include "benchmarks/game/measure.h"
-#include "content/room/behaviours/resting_room.h"
+#include "benchmarks/measure.h"
 #include "desktop/window/window.h"
 #include "driver/playground.h"
 #include "engine/core/app.h"
@@ -19,6 +20,7 @@
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
 #include "game_services/common/constants.h"
+#include "sdk_core/runtime/container/core.h"
 
 namespace benchmarks {
 namespace {
@@ -44,10 +46,12 @@ void Send(SDL_Event event) { SDL_PushEvent(&event); }
 
 /// Runs the real game with `script` going on beside it: on its first level, or on `level` when
 /// that is given, or else on the home screen.
-void PlayInWindow(const fs::path& dataDir, Routine (*script)(), std::optional<int> level = 0) {
+void PlayInWindow(const fs::path& dataDir, Routine (*script)(), std::optional<int> level = 0,
+                  const desktop::StringMap& remoteConfig = {}) {
   app::Options options = app::Options::Defaults();
   options.engine.dataDir = dataDir;
   options.device.network = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  options.device.remoteConfig = remoteConfig;
   app::Play(options, [script, level] {
     Hush();
     if (level) {
@@ -111,12 +115,32 @@ Routine WatchHome() {
   co_await Until([] { return View::Take().screens == std::vector<std::string>{Panel_Home}; });
   co_await Seconds(2);
   co_await WatchRest("The home screen, while its family moves", false);
-  co_await Until([] {
-    const auto* room = GameObject::FindComponent<content::RestingRoom>();
-    return room && room->IsResting();
-  });
-  co_await Seconds(1);
-  co_await WatchRest("The home screen, left alone until its room rests");
+  Send({SDL_QUIT});
+}
+
+// The patch that the remote configuration brings at each measured launch touches a section that no
+// service reads, so that taking it in is all that it costs.
+constexpr char kRemotePatchKey[] = "CORE_CONFIG_DIFF";
+constexpr char kNewPatch[] = R"({"benchmark": {"launch": "1"}})";
+constexpr char kNewPatchMark[] = "benchmark/launch";
+constexpr int kStoredSections = 40'000;
+
+/// 469 KB of empty sections, under the largest patch that the SDK takes.
+std::string ManyEmptySections() {
+  std::string patch = "{";
+  for (int i = 0; i < kStoredSections; ++i) patch += fmt::format(R"("s{:05}":{{}},)", i);
+  patch.back() = '}';
+  return patch;
+}
+
+bool HasPatch(std::string_view mark) {
+  return Halvex::Core::IsInitialized() && Halvex::Core::Config().ContainsKey(mark);
+}
+
+Routine AnnouncePatch() {
+  co_await Until([] { return HasPatch(kNewPatchMark); });
+  fmt::print("ready\n");
+  std::fflush(stdout);
   Send({SDL_QUIT});
 }
 
@@ -211,6 +235,33 @@ void VisitMenus(Playground& game) {
   }
 }
 
+/// Plays both modes from the home screen, and reports the heap in use after each of the readings'
+/// counts of levels.
+void PlayLevels(const fs::path& dataDir, int drawEvery, std::string_view drawn) {
+  constexpr std::array kReadings{20, 80, 150, 300};
+  TimedGame game(dataDir);
+  game.drawEvery = drawEvery;
+  game.StartAtHome();
+  double resident = 0;
+  bool challengeNext = true;
+  for (int won = 0; won < kReadings.back(); won += kLevelsInARow) {
+    // The two modes take turns while the challenge is open: from level 10, and again from level 10
+    // once the classic levels have started again from the first.
+    const bool isOpen = game.Look().Button("challenege_btn") != nullptr;
+    const bool isChallenge = isOpen && challengeNext;
+    if (isOpen) challengeNext = !challengeNext;
+    game.Time([&] { isChallenge ? WinChallengeGroup(game) : WinStage(game); });
+    // Each reading is taken on the home screen, after a story or a prize.
+    const int level = won + kLevelsInARow;
+    if (std::ranges::find(kReadings, level) == kReadings.end()) continue;
+    Report(fmt::format("Heap in use after {} levels{}", level, drawn), HeapMegabytesInUse(), "MB");
+    if (level == kReadings.front()) resident = ResidentMegabytes();
+  }
+  Report(fmt::format("Resident growth from level {} to level {}{}", kReadings.front(),
+                     kReadings.back(), drawn),
+         ResidentMegabytes() - resident, "MB");
+}
+
 }  // namespace
 
 void PrepareLaunch(const fs::path& dataDir) {
@@ -224,6 +275,19 @@ void LaunchToLevel(const fs::path& dataDir) { PlayInWindow(dataDir, AnnounceLeve
 void Idle(const fs::path& dataDir) { PlayInWindow(dataDir, WatchIdling, kRestingLevel); }
 
 void IdleAtHome(const fs::path& dataDir) { PlayInWindow(dataDir, WatchHome, std::nullopt); }
+
+void StoreLargePatch(const fs::path& dataDir) {
+  Playground game(dataDir);
+  game.onEngineStarted = Hush;
+  game.options.device.remoteConfig = {{kRemotePatchKey, ManyEmptySections()}};
+  game.Launch();
+  const std::string last = fmt::format("s{:05}", kStoredSections - 1);
+  game.player->WaitUntil("the stored patch", [&](const View&) { return HasPatch(last); });
+}
+
+void LaunchUntilPatched(const fs::path& dataDir) {
+  PlayInWindow(dataDir, AnnouncePatch, std::nullopt, {{kRemotePatchKey, kNewPatch}});
+}
 
 void TimeFrames(const fs::path& dataDir) {
   TimedGame game(dataDir);
@@ -266,24 +330,9 @@ void TimeFrames(const fs::path& dataDir) {
   Report("A frame without drawing: the highest median of the three", undrawn, "ms", kUndrawnLimit);
 }
 
-void PlayLong(const fs::path& dataDir) {
-  constexpr int kSettled = 20;
-  constexpr int kLast = 150;
-  TimedGame game(dataDir);
-  game.drawEvery = 20;
-  game.StartAtHome();
-  double resident = 0, heap = 0;
-  for (int won = 0; won < kLast; won += kLevelsInARow) {
-    // The two modes take turns from the moment that the challenge opens.
-    const bool isChallenge = won >= 2 * kLevelsInARow && won % 2 == 0;
-    game.Time([&] { isChallenge ? WinChallengeGroup(game) : WinStage(game); });
-    // Both readings are taken on the home screen, after a story.
-    if (won + kLevelsInARow != kSettled) continue;
-    resident = ResidentMegabytes();
-    heap = HeapMegabytesInUse();
-  }
-  Report("Growth from level 20 to level 150: heap in use", HeapMegabytesInUse() - heap, "MB");
-  Report("Growth from level 20 to level 150: resident", ResidentMegabytes() - resident, "MB");
-}
+// One frame in 60 is drawn: two seconds of play apart, the frames of a long run look alike.
+void PlayLong(const fs::path& dataDir) { PlayLevels(dataDir, 60, ""); }
+
+void PlayLongUndrawn(const fs::path& dataDir) { PlayLevels(dataDir, 0, ", drawing nothing"); }
 
 }  // namespace benchmarks

@@ -1,14 +1,14 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <httplib.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "benchmarks/measure.h"
 #include "engine/core/task.h"
 #include "engine/storage/paths.h"
 #include "sdk_core/runtime/web/file_download_request.h"
@@ -41,11 +41,17 @@ class Server {
   std::jthread thread_;
 };
 
+// The most that this process has held since the peak was last reset, or since it started.
 double PeakMegabytes() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
 }
+
+// Lets the peak start again from what is resident now, so that each repetition has its own.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void WithRequest(const std::string& url, const fs::path& file) {
   const auto request = std::make_shared<Halvex::Web::FileDownloadRequest>(url, file);
@@ -82,16 +88,17 @@ void Download(benchmark::State& state) {
   const Server server(bytes);
   const fs::path file = engine::Paths::PersistentData() / "download";
   const auto milliseconds = [&](auto download) {
-    const auto start = std::chrono::steady_clock::now();
+    const benchmarks::Stopwatch stopwatch;
     download(server.Url(), file);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double took = stopwatch.Milliseconds();
     if (!fs::exists(file) || fs::file_size(file) != bytes)
       state.SkipWithError("The download failed.");
     fs::remove(file);
-    return took.count();
+    return took;
   };
 
-  const double peakBefore = PeakMegabytes();
+  ResetPeak();
+  const double residentBefore = benchmarks::ResidentMegabytes();
   double ours = 0, curl = 0, synced = 0;
   for (auto _ : state) {
     ours += milliseconds(WithRequest);
@@ -102,15 +109,15 @@ void Download(benchmark::State& state) {
   state.counters["ours_ms"] = ours / state.iterations();
   state.counters["curl_ms"] = curl / state.iterations();
   state.counters["synced_write_ms"] = synced / state.iterations();
-  state.counters["ratio"] = ours / curl;
-  state.counters["synced_write_ratio"] = synced / curl;
-  state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
+  state.counters["to_synced_write"] = ours / synced;
+  state.counters["to_curl"] = ours / curl;
+  state.counters["peak_growth_MB"] = PeakMegabytes() - residentBefore;
 }
 
 BENCHMARK(Download)
     ->Arg(1000)
     ->Arg(100'000'000)
-    ->Iterations(10)
+    ->Iterations(4)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace benchmarks {
@@ -35,8 +37,28 @@ struct ChildRun {
 /// Runs a program to its end. Throws if it fails.
 ChildRun RunChild(std::vector<std::string> command);
 
-/// Prints a figure beside the most that it should be.
+/// Prints a figure on a line of its own, beside the most that it should be, for Figures to gather.
 void Report(const std::string& what, double value, const std::string& unit, double limit);
 void Report(const std::string& what, double value, const std::string& unit);
+
+/// The samples of each figure, in the order in which the figures first came.
+class Figures {
+ public:
+  void Add(const std::string& what, double value, const std::string& unit,
+           std::optional<double> limit = std::nullopt);
+  /// Adds what a child printed with Report.
+  void AddReported(std::string_view output);
+  /// Prints each figure's median and range, and whether the median keeps within its limit.
+  void Print() const;
+
+ private:
+  struct Figure {
+    std::string what;
+    std::string unit;
+    std::optional<double> limit;
+    std::vector<double> samples;
+  };
+  std::vector<Figure> figures_;
+};
 
 }  // namespace benchmarks
