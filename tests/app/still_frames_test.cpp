@@ -1,4 +1,3 @@
-#include "content/room/behaviours/resting_room.h"
 #include "engine/render/graphics.h"
 #include "harness/game_test.h"
 
@@ -77,23 +76,19 @@ TEST_F(StillFramesTest, ALevelAtRestIsDrawnNoMoreAndAllItsMotionsAre) {
   EXPECT_EQ(DrawnIn(1), 0);
 }
 
-TEST_F(StillFramesTest, AHomeScreenLeftAloneComesToRestAndATouchWakesIt) {
-  // The longest turn, the backdrop's, ends within 20 s of the family being stilled.
-  constexpr double kUntilRest = content::RestingRoom::kRestAfterSeconds + 20;
+TEST_F(StillFramesTest, AHomeScreenLeftAloneKeepsItsFamilyMoving) {
   StartAtHome();
-  EXPECT_GT(DrawnIn(1), 20) << "the family moves";
-  Wait(kUntilRest);
-  Check();
-  Wait(1);
-  EXPECT_EQ(DrawnIn(3), 0);
-
-  // On the room, where no button is.
-  session->Tap({options.engine.width * 0.5f, options.engine.height * 0.55f});
+  double untouched = 0;
+  for (const double seconds : {25, 60}) {
+    Wait(seconds - untouched);
+    Check();
+    const Bitmap before = Graphics::Capture();
+    EXPECT_GT(DrawnIn(1), 20) << "the family moves after " << seconds << " s";
+    EXPECT_NE(shown.rgba, before.rgba) << "after " << seconds << " s";
+    checking = false;
+    untouched = seconds + 1;
+  }
   EXPECT_EQ(Look().screens, std::vector<std::string>{"HomePanel"});
-  EXPECT_GT(DrawnIn(1), 20) << "a touch wakes the family";
-  checking = false;
-  Wait(kUntilRest);
-  EXPECT_EQ(DrawnIn(3), 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "content/room/behaviours/close_look.h"
 #include "content/room/behaviours/cutaway_wall.h"
 #include "content/room/behaviours/face_viewer.h"
-#include "content/room/behaviours/resting_room.h"
 #include "content/room/behaviours/speech_layout.h"
 #include "content/room/room_layout.h"
 #include "content/room/stories.h"
@@ -262,7 +261,6 @@ void BuildRoom(GameObject& root) {
   AddSpeech(root, room);
   BindSignals(root, room);
   AddLoopingDirector(root).Play(stories.idle);
-  root.Add<RestingRoom>();
 }
 
 }  // namespace

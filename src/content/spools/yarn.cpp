@@ -127,17 +127,35 @@ class WindingRenderer : public MeshRenderer {
   }
 };
 
+/// The shadow of a ball of `yarn` about its object's point `center`, `strength` of the way in.
+void AddBallShadow(DrawList& list, const Renderer& yarn, Vec3 center, float strength) {
+  const GameObject& object = yarn.Owner();
+  const float radius =
+      kWoolBallRadius * object.WorldScale().x * std::pow(ShareLeft(yarn), kBallShrink);
+  const Quat view = list.View().rotation;
+  AddSoftShape(list.Batch(*AppState<SharedYarn>().shadowMaterial), SoftShape::Shadow,
+               object.TransformPoint(center) + view * Vec3(0.1f, -0.72f, 0.5f) * radius,
+               view * kRight * (1.45f * radius), view * kUp * (0.68f * radius),
+               kShadowColor.WithAlpha(kShadowColor.a * strength));
+}
+
 /// The ball tumbles while it is sewn from, so it casts its own shadow instead of carrying one.
 class WoolBallRenderer : public MeshRenderer {
  public:
   void Submit(DrawList& list, const Material& material) const override {
     MeshRenderer::Submit(list, material);
-    const float radius =
-        kWoolBallRadius * Owner().WorldScale().x * std::pow(ShareLeft(*this), kBallShrink);
-    const Quat view = list.View().rotation;
-    AddSoftShape(list.Batch(*AppState<SharedYarn>().shadowMaterial), SoftShape::Shadow,
-                 Owner().Position() + view * Vec3(0.1f, -0.72f, 0.5f) * radius,
-                 view * kRight * (1.45f * radius), view * kUp * (0.68f * radius), kShadowColor);
+    AddBallShadow(list, *this, Vec3(0), 1);
+  }
+};
+
+/// As the windings roll up, the ball's shadow comes in with them, so that it is whole by the time
+/// the ball takes over.
+class FullRollRenderer : public BlendShapeRenderer {
+ public:
+  void Submit(DrawList& list, const Material& material) const override {
+    BlendShapeRenderer::Submit(list, material);
+    const float rolledUp = BlendShapeWeight(0) / kFullWeight;
+    if (rolledUp > 0) AddBallShadow(list, *this, kWoolBallCenter, rolledUp);
   }
 };
 
@@ -166,7 +184,7 @@ MeshRenderer& AddWinding(GameObject& object, GameObject& cover) {
 }
 
 BlendShapeRenderer& AddFullRoll(GameObject& object) {
-  return AddYarn<BlendShapeRenderer>(object, AppState<SharedYarn>().fullRoll, YarnMaterial());
+  return AddYarn<FullRollRenderer>(object, AppState<SharedYarn>().fullRoll, YarnMaterial());
 }
 
 MeshRenderer& AddWoolBall(GameObject& object) {

@@ -23,7 +23,7 @@ std::shared_ptr<engine::Material> YarnMaterial();
 
 /// A winding about the object's origin, which is not drawn while `cover` is active.
 engine::MeshRenderer& AddWinding(engine::GameObject& object, engine::GameObject& cover);
-/// A spool's four windings, which blend shape 0 rolls up into the wool ball.
+/// A spool's four windings, which blend shape 0 rolls up into the wool ball, shadow and all.
 engine::BlendShapeRenderer& AddFullRoll(engine::GameObject& object);
 /// A ball about the object's origin.
 engine::MeshRenderer& AddWoolBall(engine::GameObject& object);

@@ -33,9 +33,6 @@ class Director : public Component {
   bool IsPlaying() const { return timeline_ && !paused_; }
 
   float Time() const { return static_cast<float>(time_); }
-  /// Of the timeline it plays, or 0 with none.
-  float Duration() const { return timeline_ ? timeline_->duration : 0; }
-  const std::shared_ptr<const TimelineAsset>& Timeline() const { return timeline_; }
   /// Jumps within the timeline and poses that frame, paused or not. The markers jumped over are not
   /// sent; those at the new time are, when it plays on.
   void SetTime(float time);

@@ -54,18 +54,22 @@ void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject
 
 void ThreadRoll::SwitchRollAfterMinigamePosSet() {
   SwitchRoll();
-  Tween::Value(*this, 0.0f, BlendShapeRenderer::kFullWeight, kMorphSeconds, [this](float weight) {
-    FullRoll->SetBlendShapeWeight(0, weight);
-    const float share = weight / BlendShapeRenderer::kFullWeight;
-    Owner().SetLocalScale(Vec3(RollingScale(heightOverBall, share)));
-  }).OnComplete([this] {
-    FullRoll->SetEnabled(false);
-    woolMat_1->SetColor(GetColor(RetunThreadType()));
-    woolMat_1->SetFloat(kRevealProperty, 0);
-    woolBall->SetEnabled(true);
-    reelObjects->SetLocalScale(0);
-    reelObjects->SetActive(false);
-  });
+  Tween::Value(*this, 0.0f, BlendShapeRenderer::kFullWeight, kMorphSeconds,
+               [this](float weight) {
+                 FullRoll->SetBlendShapeWeight(0, weight);
+                 const float share = weight / BlendShapeRenderer::kFullWeight;
+                 Owner().SetLocalScale(Vec3(RollingScale(heightOverBall, share)));
+               })
+      // It slows into the ball's own size and shape, so that the ball takes over unseen.
+      .SetEase(Ease::OutCubic)
+      .OnComplete([this] {
+        FullRoll->SetEnabled(false);
+        woolMat_1->SetColor(GetColor(RetunThreadType()));
+        woolMat_1->SetFloat(kRevealProperty, 0);
+        woolBall->SetEnabled(true);
+        reelObjects->SetLocalScale(0);
+        reelObjects->SetActive(false);
+      });
 }
 
 void ThreadRoll::SwitchRoll() {

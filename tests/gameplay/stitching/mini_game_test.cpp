@@ -1,5 +1,6 @@
 #include "gameplay/stitching/mini_game.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/renderers/blend_shape_renderer.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/view/camera.h"
@@ -268,6 +269,59 @@ TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
         }
       }
       ASSERT_TRUE(Game().IsSewable()) << where;
+    }
+  }
+}
+
+/// The mean change of a channel, from 0 to 1, between two pictures in an area of the screen.
+float ChangeIn(const Bitmap& a, const Bitmap& b, const Rect& area) {
+  float change = 0;
+  int pixels = 0;
+  for (int y = std::max(0, int(area.min.y)); y < std::min(a.size.y, int(area.max.y)); ++y) {
+    for (int x = std::max(0, int(area.min.x)); x < std::min(a.size.x, int(area.max.x)); ++x) {
+      const Pixels at{x, a.size.y - 1 - y};
+      const Vec4 step = glm::abs(a.At(at).ToVec4() - b.At(at).ToVec4());
+      change += (step.r + step.g + step.b) / 3;
+      ++pixels;
+    }
+  }
+  return pixels ? change / pixels : 0;
+}
+
+TEST_F(MiniGameTest, ASpoolBecomesItsBallWithoutAJumpOrAShadowThatPopsIn) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+    options.engine.width = width;
+    options.engine.height = height;
+    StartClassic(12);
+    GameManager::Instance().AutoCompleteFunction();
+    ThreadRolls balls = GameManager::Instance().CurrentLevel()->_currentThreadRolls;
+    std::erase_if(balls, [](const auto& spool) { return IsEmpty(spool->GetSlots()); });
+
+    // Each ball's area and the picture, on the frame before; from when the windings roll up.
+    std::vector<Rect> before;
+    Bitmap picture;
+    std::vector<char> switched(balls.size());
+    for (int frame = 0; std::ranges::count(switched, 0) > 0; ++frame) {
+      ASSERT_LT(frame, 150) << width << "x" << height;
+      session->RunFrames();
+      if (!balls[0]->FullRoll->Owner().ActiveSelf()) continue;
+      std::vector<Rect> areas;
+      for (const auto& ball : balls) areas.push_back(DrawnArea(ball->Owner()));
+      Bitmap now = Graphics::Capture();
+      for (size_t i = 0; i < balls.size(); ++i) {
+        if (!balls[i]->woolBall->Enabled() || std::exchange(switched[i], 1)) continue;
+        const std::string where = fmt::format("{}x{}, ball {}", width, height, i);
+        ASSERT_FALSE(before.empty()) << where;
+        const Vec2 size = before[i].Size();
+        EXPECT_NEAR(areas[i].Size().x / size.x, 1, 0.05) << where;
+        EXPECT_NEAR(areas[i].Size().y / size.y, 1, 0.05) << where;
+        // Its shadow, where it shows beneath the ball, was there on the last frame of the morph.
+        const Rect shade{before[i].min - size * 0.3f,
+                         Vec2(before[i].max.x + size.x * 0.3f, before[i].min.y + size.y * 0.1f)};
+        EXPECT_LT(ChangeIn(picture, now, shade), 0.01f) << where;
+      }
+      before = std::move(areas);
+      picture = std::move(now);
     }
   }
 }
