@@ -9,7 +9,9 @@
 namespace {
 
 using support::Process;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -22,10 +24,10 @@ std::vector<std::pair<std::string, std::string>> Programs() {
   for (const char* program :
        {"skeinora", "skeinora-drive", "skeinora-levels", "skeinora-ad-server", "skeinora-sounds",
         "skeinora-prize-pictures", "skeinora-ad-creatives", "skeinora-sheets"}) {
-    programs.emplace_back(program, fmt::format("Usage: {} ", program));
+    programs.emplace_back(program, fmt::format("Usage: {}", program));
   }
-  for (const char* script : {"contact_sheets", "format"}) {
-    programs.emplace_back(scripts / script, fmt::format("Usage: tools/scripts/{} ", script));
+  for (const char* script : {"benchmark", "contact_sheets", "format"}) {
+    programs.emplace_back(scripts / script, fmt::format("Usage: tools/scripts/{}", script));
   }
   return programs;
 }
@@ -38,7 +40,7 @@ TEST(CommandLinesTest, HelpAndAnUnknownOptionAreAnsweredAtOnceAndWriteNothing) {
     Process help(program, {"--help"}, "", {}, folder.Path());
     EXPECT_EQ(help.Wait(), 0);
     const std::vector<std::string> lines = help.OutputLines();
-    EXPECT_THAT(lines.empty() ? "" : lines.front(), StartsWith(usage));
+    EXPECT_THAT(lines.empty() ? "" : lines.front(), AnyOf(Eq(usage), StartsWith(usage + " ")));
     EXPECT_THAT(help.ErrorLines(), IsEmpty());
 
     // An operand where one is wanted, so that only the option is at fault.
