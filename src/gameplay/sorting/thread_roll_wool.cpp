@@ -60,8 +60,9 @@ void ThreadRoll::SwitchRollAfterMinigamePosSet() {
                  const float share = weight / BlendShapeRenderer::kFullWeight;
                  Owner().SetLocalScale(Vec3(RollingScale(heightOverBall, share)));
                })
-      // It slows into the ball's own size and shape, so that the ball takes over unseen.
-      .SetEase(Ease::OutCubic)
+      // It sets off gently from the still spool and slows into the ball's own size and shape, so
+      // that the ball takes over unseen.
+      .SetEase(Ease::InOutCubic)
       .OnComplete([this] {
         FullRoll->SetEnabled(false);
         woolMat_1->SetColor(GetColor(RetunThreadType()));
