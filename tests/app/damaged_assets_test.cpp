@@ -55,8 +55,11 @@ class DamagedAssetsTest : public harness::GameTest {
 };
 
 TEST_F(DamagedAssetsTest, AMissingFileThatPlayAsksForIsNamed) {
-  // Each is first asked for well into play: a level, its cloth, the room and its stories.
+  // Each is first asked for well into play: a level, its cloth, the room and its stories, or
+  // only by drawing: the UI's shader and the copy onto the screen.
   const std::pair<const char*, const char*> cases[] = {
+      {"shaders/ui.glsl", "can't be read"},
+      {"shaders/copy.glsl", "can't be read"},
       {"shaders/cloth.glsl", "can't be read"},
       {"shaders/knitting.glsl", "can't be read"},
       {"sprites/icons/right.svg", "can't be read"},

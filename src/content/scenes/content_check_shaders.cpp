@@ -140,6 +140,8 @@ void Compile(const std::vector<Program>& programs) {
 }  // namespace
 
 void CheckShaderPrograms() {
+  // No template asks for these, so only drawing would find one missing.
+  for (const char* name : engine::Shader::kEngineOwn) engine::Shader::Load(name);
   std::vector<Program> broken;
   std::vector<Program> sound;
   for (const fs::directory_entry& entry :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ class Shader {
 
   /// assets/shaders/<name>.glsl, shared by all who ask for it. Throws AssetError.
   static std::shared_ptr<Shader> Load(const std::string& name);
+
+  /// What the engine draws with by itself, where no material names a shader: the UI, and the
+  /// copy of a picture onto another.
+  static constexpr const char* kUi = "ui";
+  static constexpr const char* kCopy = "copy";
+  static constexpr std::array<const char*, 2> kEngineOwn = {kUi, kCopy};
 
   /// From source text with no includes left in it. `files` names its source strings, which
   /// `#line` numbers; without them it is all assets/shaders/<name>.glsl.

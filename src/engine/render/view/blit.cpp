@@ -5,7 +5,7 @@
 namespace engine {
 
 void Blit(const std::shared_ptr<Texture>& source, const Material* material) {
-  Material pass = material ? *material : Material(Shader::Load("copy"));
+  Material pass = material ? *material : Material(Shader::Load(Shader::kCopy));
   pass.state = kOverwrite;
   pass.SetTexture(source);
   pass.SetVector("_TexelSize", {1.0f / Vec2(source->Size()), 0, 0});

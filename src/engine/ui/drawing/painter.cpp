@@ -73,7 +73,7 @@ void Painter::Quad(const Placement& placement, const Rect& rect, const Patch& pa
 
 void Painter::EndFrame(Pixels screenSize) {
   if (batchesUsed_ == 0) return;
-  if (!shader_) shader_ = Shader::Load("ui");
+  if (!shader_) shader_ = Shader::Load(Shader::kUi);
   shader_->Use();
   shader_->Set("screenSize", Vec2(screenSize));
   for (std::size_t i = 0; i < batchesUsed_; ++i) {
