@@ -32,6 +32,9 @@ Deals random levels, and says in how many moves each can be solved.
 stage  Writes STAGE_FILE's stage with five new levels, each in the first SPOOLS - EMPTY colours of
        the palette. One of them must take every colour of the picture.
 group  Writes one level of those colours for each spool count, to be copied into a stage.
+
+Both deal a level again while the game would refuse it, as it refuses one that starts solved, and
+write nothing when 100 deals of a level are all refused.
 )";
 
 int ReadNumber(std::string_view text, int most) {
