@@ -76,6 +76,7 @@ TEST(CommandLinesTest, ACallThatCannotBeFollowedIsRefusedInOneLineNamingWhatIsWr
       {test, {"relase"}, "no preset is 'relase'"},
       {test, {"tsan", "-E", "^Window", "--no-such-option"}, "no option '--no-such-option'"},
       {test, {"-R", "Layers", "-Q", "-X"}, "no option '-X'"},
+      {test, {"release", "-L", "soak", "everything"}, "'everything' is neither a PRESET"},
       {Root() / ".ci/run", {"now"}, "takes no arguments, not 'now'"},
       {Root() / "tools/scripts/check_layers", {"no-such-folder"}, "'no-such-folder'"},
   };
