@@ -20,8 +20,7 @@ void AddLoadingScreen(GameObject& scene) {
   AddLocalisation(scene);
   GameObject& root = scene.AddChild("LoadingScreen");
   Canvas::AddToScreen(root);
-  AddScreenBackdrop(root);
-  AddImage(root, "Logo", Area::Centered({0, 130}, {460, 154}), "ui/logo");
+  AddBootBackdrop(root);
   Spin(AddImage(root, "Ball", Area::Centered({0, -110}, {84, 84}), "ui/yarn_ball").Owner(), 240);
 
   auto& screen = root.Add<game::LoadScene>();
@@ -32,6 +31,11 @@ void AddLoadingScreen(GameObject& scene) {
   screen.noInternetCheckPanel = root.AddChild(game::Generic::Constants::Panel_noInternet);
   BuildNoInternetPanel(*screen.noInternetCheckPanel);
   screen.noInternetCheckPanel->SetActive(false);
+}
+
+void AddBootBackdrop(GameObject& root) {
+  AddScreenBackdrop(root);
+  AddImage(root, "Logo", Area::Centered({0, 385}, {340, 114}), "ui/logo");
 }
 
 void BuildNoInternetPanel(GameObject& root) {
