@@ -21,12 +21,12 @@ void AddLoadingScreen(GameObject& scene) {
   GameObject& root = scene.AddChild("LoadingScreen");
   Canvas::AddToScreen(root);
   AddBootBackdrop(root);
-  Spin(AddImage(root, "Ball", Area::Centered({0, -110}, {84, 84}), "ui/yarn_ball").Owner(), 240);
+  Spin(AddImage(root, "Ball", Area::Centered({0, -40}, {84, 84}), "ui/yarn_ball").Owner(), 240);
 
   auto& screen = root.Add<game::LoadScene>();
-  screen.fillImage = AddProgressBar(root, "Progress", Area::Centered({0, -180}, {340, 28}));
+  screen.fillImage = AddProgressBar(root, "Progress", Area::Centered({0, -110}, {340, 28}));
   screen.fillImage->fillAmount = 0;
-  screen.loding = AddLabel(root, "loding", Area::Centered({0, -222}, {200, 36}), {}, "0 %");
+  screen.loding = AddLabel(root, "loding", Area::Centered({0, -152}, {200, 36}), {}, "0 %");
 
   screen.noInternetCheckPanel = root.AddChild(game::Generic::Constants::Panel_noInternet);
   BuildNoInternetPanel(*screen.noInternetCheckPanel);
