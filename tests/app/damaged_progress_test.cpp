@@ -75,4 +75,27 @@ TEST_F(DamagedProgressTest, TheSpareKeepsItsValueOfAMemberThatIsNotReadBeforeThe
             1);
 }
 
+TEST_F(DamagedProgressTest, ACacheFolderLinkedToTheDataFolderCostsNoProgress) {
+  Quit();
+  const std::string progress = R"({"FirstPlay": 0, "PlayerPrebs_currentLevel": 3})";
+  for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+    ASSERT_FALSE(WriteFileAtomically(dataDir.Path() / file, progress));
+  }
+  for (const char* folder : {"Temp", "AssetBundles"}) {
+    std::filesystem::create_symlink(".", dataDir.Path() / folder);
+    for (int launch = 0; launch < 2; ++launch) {
+      Start();
+      Wait(1);
+      EXPECT_TRUE(Look().HasText("Level 4")) << folder << launch;
+      Quit();
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(dataDir.Path() / folder)) << folder;
+    for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+      EXPECT_THAT(ReadFile(dataDir.Path() / file).value_or(""),
+                  HasSubstr(R"("PlayerPrebs_currentLevel": 3)"))
+          << file;
+    }
+  }
+}
+
 }  // namespace
