@@ -47,8 +47,7 @@ T Get(std::string_view key, T fallback, const std::function<bool(const T&)>& isR
   if (const T* value = spare ? readable(*spare) : nullptr) {
     if (isNew) {
       Debug::LogWarning(
-          fmt::format("prefs.json: \"{}\" can't be read as {}; it is taken from "
-                      "prefs.json.bak",
+          fmt::format("prefs.json: \"{}\" can't be read as {}; it is taken from prefs.json.bak",
                       key, KindName(value)));
     }
     found->second = *value;
@@ -58,8 +57,8 @@ T Get(std::string_view key, T fallback, const std::function<bool(const T&)>& isR
   }
   if (isNew) {
     Debug::LogWarning(
-        fmt::format("prefs.json: \"{}\" can't be read as {}, nor taken from "
-                    "prefs.json.bak; the default is used",
+        fmt::format("prefs.json: \"{}\" can't be read as {}, nor taken from prefs.json.bak; the "
+                    "default is used",
                     key, KindName(&fallback)));
   }
   return fallback;
