@@ -103,9 +103,9 @@ void ThreadRoll::ShowWoolLeft(float progress, int percent) {
 void ThreadRoll::MoveDown() {
   AudioManager::Instance().PlayHaptic(HapticKind::HeavyImpact);
   fillComplete = true;
-  Tween::Scale(Owner(), Vec3(0), kShrinkSeconds).OnComplete([this] {
-    percentObj->SetActive(false);
-  });
+  // The ball is used up, so none of it is left to shrink; what it had left goes with it.
+  percentObj->SetActive(false);
+  Tween::Scale(Owner(), Vec3(0), kShrinkSeconds);
 }
 
 void ThreadRoll::EnableAndDisAbleHand(bool value) {

@@ -98,6 +98,25 @@ TEST_F(MiniGameTest, HoldingSewsAColourWithItsYarnRunningToTheBall) {
   EXPECT_FALSE(SoundPlays());
 }
 
+TEST_F(MiniGameTest, TheWoolLeftIsShownWhileThereIsABallAndGoesWithIt) {
+  Reach(3);
+  for (int ball = 0; ball < 3; ++ball) {
+    Hold(ball);
+    session->RunFrames(2);
+    EXPECT_TRUE(Look().HasText(std::to_string(int(100 - 100 * StitchOf(ball).Progress())) + "%"));
+    SewToTheEnd(ball);
+    Release();
+    // Every frame from the last stitch on, the picture included.
+    for (int frame = 0; frame < 20; ++frame) {
+      for (const std::string& text : Look().texts) {
+        EXPECT_FALSE(text.ends_with('%')) << "ball " << ball << ", frame " << frame << ": " << text;
+      }
+      session->RunFrames();
+    }
+  }
+  EXPECT_TRUE(Look().HasScreen(Panel_LevelComplete) || Game().isLevelComplete);
+}
+
 TEST_F(MiniGameTest, TheRemoteSpeedSetsThePaceUnlessItIsNotPositive) {
   for (const auto& [setting, seconds] : {std::pair(1, 1.0f), std::pair(0, 3.0f)}) {
     Reach(1);
