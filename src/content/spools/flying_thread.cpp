@@ -21,6 +21,8 @@ constexpr float kRise = 0.3f;
 /// stands this close under the bar along the top of the screen. It passes in front of the spools
 /// between, so it needs no more to clear them.
 constexpr float kHighestRise = 0.6f;
+/// The most that the way itself arches, which leaves the whip room to be seen.
+constexpr float kHighestArch = 0.45f;
 /// How far the way comes out towards the viewer: further than any spool reaches in front of its
 /// place, so that it passes before the spools between instead of through them.
 constexpr float kLeanOut = 2;
@@ -83,7 +85,7 @@ class StrandRenderer : public BlendShapeRenderer {
     const float reach = glm::distance(OnTheWay(shape, shape.first), OnTheWay(shape, shape.last));
     const Vec3 lift = glm::normalize(kUp * Across(way, toViewer) + toViewer);
     shape.bend = lift * (kWhip * BlendShapeWeight(0) / kFullWeight * reach);
-    const float headroom = std::max(kHighestRise - Rise(way, toViewer), 0.0f);
+    const float headroom = kHighestRise - Rise(way, toViewer);
     shape.bend -= kUp * std::max(glm::dot(shape.bend, kUp) - headroom, 0.0f);
     return shape;
   }
@@ -103,7 +105,7 @@ class StrandRenderer : public BlendShapeRenderer {
 
   /// How high the middle of the way arches up: as far as it goes across, up to a ceiling.
   static float Rise(const Way& way, Vec3 toViewer) {
-    return std::min(kRise * Across(way, toViewer) * glm::distance(way.from, way.to), kHighestRise);
+    return std::min(kRise * Across(way, toViewer) * glm::distance(way.from, way.to), kHighestArch);
   }
 
   /// The way arches up, and comes out towards the viewer steeply at either end, to have left the
