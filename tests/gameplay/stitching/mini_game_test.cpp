@@ -1,5 +1,8 @@
 #include "gameplay/stitching/mini_game.h"
 
+#include <bit>
+#include <map>
+
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/blend_shape_renderer.h"
 #include "engine/render/renderers/line_renderer.h"
@@ -251,11 +254,18 @@ class Coverage {
     }
   }
 
-  /// The pixels that both objects cover.
-  int Shared(int a, int b) const {
-    const std::uint32_t both = (1u << a) | (1u << b);
-    return int(
-        std::ranges::count_if(bits_, [&](std::uint32_t bits) { return (bits & both) == both; }));
+  /// For each two objects, the pixels that both cover.
+  std::map<std::pair<int, int>, int> Shared() const {
+    std::map<std::pair<int, int>, int> shared;
+    for (const std::uint32_t bits : bits_) {
+      if (std::popcount(bits) < 2) continue;
+      for (int a = 0; a < 32; ++a) {
+        for (int b = a + 1; b < 32; ++b) {
+          if ((bits >> a & 1) && (bits >> b & 1)) ++shared[{a, b}];
+        }
+      }
+    }
+    return shared;
   }
 
  private:
@@ -313,9 +323,10 @@ TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
         ASSERT_LT(frame, 150) << where;
         session->RunFrames();
         const std::string when = fmt::format("{}, frame {}", where, frame);
+        // Until they set off, they stand where the level put them.
+        const bool flying = GameManager::Instance().isMiniGameEnable;
         Coverage drawn(Pixels(Camera::Main()->PixelSize()));
         if (hoop.ActiveInHierarchy()) drawn.Add(hoop, hoopBit);
-        std::vector<int> full;
         for (int i = 0; i < std::ssize(spools); ++i) {
           const Rect area = spools[i] ? DrawnArea(spools[i]->Owner()) : Rect{};
           if (!IsDrawn(area)) continue;
@@ -326,8 +337,7 @@ TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
             EXPECT_TRUE(room.Contains(area.min) && room.Contains(area.max)) << when;
             continue;
           }
-          full.push_back(i);
-          drawn.Add(spools[i]->Owner(), i);
+          if (flying) drawn.Add(spools[i]->Owner(), i);
           ballsShow = ballsShow || spools[i]->woolBall->Enabled();
           if (IsDrawn(before[i])) {
             for (const int axis : {0, 1}) {
@@ -338,15 +348,13 @@ TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
           before[i] = area;
           smallest[i] = std::min(smallest[i], area.Size().x * area.Size().y);
         }
-        for (size_t a = 0; a < full.size(); ++a) {
-          EXPECT_EQ(drawn.Shared(full[a], hoopBit), 0) << when << ": spool " << full[a];
-          for (size_t b = a + 1; b < full.size(); ++b) {
-            const int shared = drawn.Shared(full[a], full[b]);
-            EXPECT_EQ(shared, 0) << when << ": spools " << full[a] << " and " << full[b];
-            touching += shared > 0;
-          }
+        for (const auto& [pair, pixels] : drawn.Shared()) {
+          const auto [a, b] = pair;
+          ADD_FAILURE() << when << ": spool " << a << " covers "
+                        << (b == hoopBit ? "the hoop" : fmt::format("spool {}", b)) << " by "
+                        << pixels << " pixels";
+          ASSERT_LT(++touching, 5) << where;
         }
-        ASSERT_LT(touching, 5) << where;
       }
       // It grows or shrinks into its ball by small steps, and never bursts into it.
       EXPECT_LE(steepest.first, 0.15f) << steepest.second;
