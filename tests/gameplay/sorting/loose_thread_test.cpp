@@ -154,8 +154,8 @@ TEST_F(LooseThreadTest, TheThreadFliesClearOfEverySpoolBetweenItsEnds) {
   for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
     options.engine.width = width;
     options.engine.height = height;
-    // Three spools in a row, and five, seven, nine, eleven and thirteen in rows above each other.
-    for (const int level : {2, 4, 8, 28, 40, 80}) {
+    // Three spools in a row, and from five to thirteen in rows above each other.
+    for (const int level : {2, 4, 8, 28, 40, 44, 80}) {
       StartClassic(level);
       Wait(0.5);
       if (level == 2) {
