@@ -64,6 +64,9 @@ void LevelManager::RelodLevel() {
 }
 
 void LevelManager::LoadLevelByIndexUsingPopUP(int index) {
+  // A won level goes on to its result, which pays and then advances the stored level. A swap
+  // would bring the HUD, and its way home, back over that screen while it still has to.
+  if (Host().IsSolved()) return;
   LoadLevel(index);
   Host().ShowGamePanel();
 }

@@ -31,6 +31,7 @@ class LevelManager : public engine::Component, public LevelLoader {
   void LoadMetaScene();
   /// Starts the level again, unless it is solved.
   void RelodLevel();
+  /// The developer's swap, which a won level refuses.
   void LoadLevelByIndexUsingPopUP(int index);
   void AddExtraReel();
 

@@ -54,6 +54,43 @@ TEST_F(ResultsTest, ALevelPaysOnceAndLeadsToTheNext) {
   EXPECT_FALSE(Look().HasScreen(Panel_LevelComplete));
 }
 
+TEST_F(ResultsTest, WhileTheCoinsFlyTheLevelPopupSwapsNothingAndNoWayHomeOpens) {
+  StartClassic(6);
+  const driver::Point home = Look().Button("home_btn")->at;
+  player->SolveLevel();
+  player->SewAll();
+  player->WaitForScreen(Panel_LevelComplete);
+  Settle();
+  // Three fingers bring out the developer's level popup, filled in here for level 8.
+  session->Touch(std::vector<driver::Point>(3, home));
+  session->Touch({});
+  const driver::Point opener = Look().Button("debugBtn")->at;
+  Press("debugBtn");
+  for (const auto& [field, text] : {std::pair("stage", "2"), {"level", "3"}}) {
+    Press(field);
+    session->Type(text);
+  }
+  Press("close_btn");
+
+  // The coins fly for 0.8 s, too short for Press, which waits out a click effect after each tap.
+  Press("Next");
+  session->Tap(opener);
+  std::optional<driver::Point> before;
+  const driver::View popup = player->WaitUntil("the popup at rest", [&](const driver::View& view) {
+    const driver::ButtonView* load = view.Button("load");
+    const std::optional<driver::Point> then = std::exchange(before, load ? load->at : before);
+    return load && then && glm::distance(load->at, *then) < 10;
+  });
+  session->Tap(popup.Button("load")->at);
+  EXPECT_FALSE(Look().Button("home_btn")) << "the HUD came back over the result";
+  session->Tap(home);
+  Wait(2);
+
+  EXPECT_EQ(Look().state, "Classic_scene");
+  EXPECT_THAT(Look().texts, IsSupersetOf({"50", "Level 7"}));
+  EXPECT_EQ(Prefs::GetInt(PlayerPrebs_currentLevel), 6);
+}
+
 TEST_F(ResultsTest, AStagesLastLevelShowsTheRosetteAndLeadsToTheRoom) {
   FinishClassic(5);
   EXPECT_FALSE(Look().HasText("100%"));
