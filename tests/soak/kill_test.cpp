@@ -99,7 +99,9 @@ class PatchKillTest : public harness::GameTest {
 };
 
 TEST_F(PatchKillTest, AKillBetweenAPatchsTwoWritesLeavesTheEarlierPairWhole) {
+  // The first patch opens the game at the next launch, and is kept.
   LaunchWithPatch(Patch(kPrivacy, "http://127.0.0.1/a"));
+  LaunchWithPatch(std::nullopt);
   Quit();
 
   // The patch is written through a pipe that nobody reads. Its writer waits there until it is

@@ -45,7 +45,7 @@ struct ShopNode : ConfigNode {
 // The patches of these tests come from the tests, as a handler would bring them.
 struct PatchingHandler : IRemoteConfigHandler {
   bool IsAwaitable() const override { return false; }
-  bool WouldTakePatch(std::string_view) const override { return true; }
+  bool WouldTakePatch(Config::Config&, std::string_view) const override { return true; }
   void Initialize(engine::Action callback) override {
     if (callback) callback();
   }
