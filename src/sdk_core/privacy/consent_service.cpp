@@ -149,7 +149,13 @@ std::optional<std::string> ConsentService::WhyConsentCanNotSettle(Config::Config
         "consent: nothing asks for the privacy-policy consent, and the game opens only once it is "
         "given");
   }
-  if (const ConsentType unshown = Without(automatic, shown); unshown != ConsentType::None) {
+  // A row that asks by itself for a type wants it shown, whether or not it names a view.
+  ConsentType wanted = automatic;
+  for (const auto& row :
+       node->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>())) {
+    if (row.askForConsentAutomatically) wanted |= row.consentType;
+  }
+  if (const ConsentType unshown = Without(wanted, shown); unshown != ConsentType::None) {
     return Format("consent: no view shows the consent types '{0}'", unshown);
   }
   return std::nullopt;

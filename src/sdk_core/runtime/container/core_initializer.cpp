@@ -155,15 +155,22 @@ std::optional<std::string> CoreInitializer::WhyCanNotStart(Halvex::Config::Confi
   if (!facade->initializeCoreAutomatically) {
     return "servicesFacade: initializeCoreAutomatically is off, and nothing else starts the SDK";
   }
-  const auto services = DiscoverServices(config);
-  if (!services) return "servicesFacade: the services it names can't all be set up";
-  for (const auto& service : *services) {
-    const std::type_info& identifying = service->ServiceIdentifyingType().Id();
-    if (!ReflectionUtility::InheritsOrImplements(*service->ServiceType(), identifying)) {
-      return Format("servicesFacade: '{0}' is not a '{1}'", service->ServiceType()->FullName(),
-                    service->ServiceIdentifyingType().FullName());
+  // A service that start-up can't do without must be of a class that exists and serves.
+  for (const Type* service : ReflectionUtility::GetInheritingTypes(
+           typeid(ICoreService), {.includeAbstract = true, .includeInterfaces = true})) {
+    const auto* key = service->GetAttribute<ServiceTypeKeyAttribute>();
+    const auto* start = service->GetAttribute<ServiceInitializationConfigurationAttribute>();
+    const auto name = key ? config.GetProperty(key->TypeKey) : nullptr;
+    if (!name || name->Value().empty() || name->Value() == kNullText || !start ||
+        !start->FailCoreInitializationOnServiceInitializationFail) {
+      continue;
+    }
+    const Type* named = FindConfiguredType(name->Value());
+    if (!named || !ReflectionUtility::InheritsOrImplements(*named, service->Id())) {
+      return Format("{0}: no such service as '{1}'", key->TypeKey, name->Value());
     }
   }
+  if (!DiscoverServices(config)) return "servicesFacade: the services can't all be set up";
   const auto handler = CreateConfigured<IRemoteConfigHandler>(
       FindConfiguredType(facade->remoteConfigHandlerTypeName));
   if (!handler) {
