@@ -69,7 +69,11 @@ void ConsentService::OnInitialize() {
         consentStatusChanged_.Raise(type, status);
       });
   CreateViewsInfos();
-  configNode_->UpdatedExternally.Add(*this, &ConsentService::CreateViewsInfos);
+  // A patch that comes while the player is asked leaves the views as they are; going back to the
+  // shipped configuration brings back its views.
+  configNode_->UpdatedExternally.Add(*this, [this] {
+    if (!Config::ConfigTools::IsPatchInForce()) CreateViewsInfos();
+  });
   AskForConsentAutomatically().Detach();
 }
 

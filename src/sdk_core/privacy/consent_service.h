@@ -45,8 +45,7 @@ class ConsentService : public CoreService, public IConsentService {
   /// The views of the node's rows by name, each with all the types that it is configured for.
   static std::map<std::string, ConsentViewInfo> ViewsByName(const ConsentConfigNode& node);
   static ConsentType AutomaticTypes(const ConsentConfigNode& node);
-  /// Made again whenever the node changes, so that going back to the shipped configuration brings
-  /// its views back too.
+  /// Made again when the node goes back to the shipped configuration.
   void CreateViewsInfos();
   /// When the ask fails under a patch, the patch goes, and what is still unanswered is asked again
   /// through the shipped views.
