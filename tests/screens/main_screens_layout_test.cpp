@@ -49,6 +49,21 @@ TEST_F(MainScreensLayoutTest, TheScreensOverTheRoomFit) {
   }
 }
 
+TEST_F(MainScreensLayoutTest, TheChallengeScreenAfterAWonLevelFits) {
+  // A won level that is not its group's last: the close button goes, and the home button comes.
+  StartChallenge(4, 3);
+  player->SolveLevel();
+  player->WaitForScreen(Panel_ChallengeProgress);
+  for (int group = 0; group < DataHolder::Instance().ChallengeGroupCount(); ++group) {
+    engine::Prefs::SetInt(PlayerPrebs_ChallengeIndex, group);
+    Open(Panel_ChallengeProgress);
+    Wait(3);
+    ASSERT_THAT(ButtonsOf(Panel_ChallengeProgress),
+                testing::UnorderedElementsAre("Play_challenge_btn", "Home_btn"));
+    CheckEveryLanguageAndShape();
+  }
+}
+
 TEST_F(MainScreensLayoutTest, TheScreensOverALevelFit) {
   // The level that brings in the extra spool calls it free, on a tag beneath its button.
   StartClassic(kFirstLevelWithExtraSpool);

@@ -84,11 +84,36 @@ TEST_F(LevelGeneratorTest, RefusesAPlanThatTheGameCouldNotPlay) {
 
 TEST_F(LevelGeneratorTest, AGroupFillsItsSpoolsFromWhateverColoursItHas) {
   using enum ThreadType;
-  const GeneratedFile file =
-      GenerateGroupFile({Colour_1, Colour_2, Colour_3, Colour_4, Colour_5}, {3, 7});
-  ASSERT_EQ(JsonAsset::Parse(file.text, "group")["levels"].Items().size(), 2u);
-  EXPECT_THAT(CountThreads(file.levels[0]), testing::Each(Pair(testing::Ne(none), testing::Le(4))));
-  EXPECT_EQ(CountThreads(file.levels[1])[none], 8);
+  LevelGenerator generator;
+  generator.type = {Colour_1, Colour_2, Colour_3, Colour_4, Colour_5};
+  generator._totalLevelsWithThreadCount = {3, 7};
+  generator.GenarateGroupOfLevles();
+  const std::vector<Levels>& levels = generator.target_LevelData.levels;
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_THAT(CountThreads(levels[0]), testing::Each(Pair(testing::Ne(none), testing::Le(4))));
+  EXPECT_EQ(CountThreads(levels[1])[none], 8);
+}
+
+TEST_F(LevelGeneratorTest, AGroupFileHoldsOnlyLevelsThatTheGameWouldPlay) {
+  using enum ThreadType;
+  const ColorData socks = content::ReadPalette(JsonAsset::Load("stages/02_socks.json")["palette"]);
+  // Two colours in four spools start solved in one deal of 35, so some of these would.
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    engine::Random::Seed(seed);
+    const GeneratedFile file = GenerateGroupFile({Socks_red, Socks_orange}, {4, 3});
+    const std::vector<JsonAsset> levels = JsonAsset::Parse(file.text, "group")["levels"].Items();
+    ASSERT_EQ(levels.size(), 2u);
+    for (size_t i = 0; i < levels.size(); ++i) {
+      EXPECT_FALSE(StartsSolved(file.levels[i])) << "seed " << seed;
+      EXPECT_NO_THROW(content::ReadSpools(levels[i]["spools"], socks));
+    }
+  }
+
+  EXPECT_THAT([] { GenerateGroupFile({Socks_red, Socks_orange}, {4, 3, 2}); },
+              ThrowsMessage<engine::AssetError>(HasSubstr("level 3: no slot is free")));
+  EXPECT_THAT([] { GenerateGroupFile({Socks_red}, {3}); },
+              ThrowsMessage<engine::AssetError>(
+                  HasSubstr("level 1: the level starts solved, in each of 100 deals")));
 }
 
 }  // namespace

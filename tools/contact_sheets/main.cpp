@@ -1,6 +1,10 @@
 // Makes contact sheets of everything that a player can see. Run tools/scripts/contact_sheets.
 
+#include <optional>
+#include <tuple>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "contact_sheets/subjects.h"
 #include "engine/core/command_line.h"
@@ -66,19 +70,43 @@ void Make(const Subject& subject, const Variant& variant, const fs::path& file) 
   sheet.Save(file, subject.columns);
 }
 
+/// The sheets to make, and where: all of them, or those whose names hold `part`.
+std::vector<std::tuple<const Subject*, const Variant*, std::string>> Chosen(
+    const std::optional<std::string>& part) {
+  std::vector<std::tuple<const Subject*, const Variant*, std::string>> sheets;
+  for (const Subject& subject : kSubjects) {
+    for (const Variant& variant : kVariants) {
+      std::string name = fmt::format("{}-{}.jpg", subject.name, variant.name);
+      if (!IsWanted(subject, variant) || (part && name.find(*part) == name.npos)) continue;
+      sheets.emplace_back(&subject, &variant, std::move(name));
+    }
+  }
+  return sheets;
+}
+
+std::string Names(auto&& list) {
+  std::vector<std::string_view> names;
+  for (const auto& item : list) names.push_back(item.name);
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   const engine::CommandLine line(argc, argv, kUsage, {}, 1, 2);
   if (const auto status = line.ExitStatus()) return *status;
   const std::vector<std::string>& operands = line.Operands();
-  for (const Subject& subject : kSubjects) {
-    for (const Variant& variant : kVariants) {
-      const std::string name = fmt::format("{}-{}.jpg", subject.name, variant.name);
-      const bool chosen = operands.size() < 2 || name.find(operands[1]) != name.npos;
-      if (!IsWanted(subject, variant) || !chosen) continue;
-      Make(subject, variant, fs::path(operands[0]) / name);
-    }
+  const auto part = operands.size() < 2 ? std::nullopt : std::optional(operands[1]);
+  const auto sheets = Chosen(part);
+  if (sheets.empty()) {
+    fmt::print(stderr,
+               "skeinora-sheets: no sheet's name holds '{}': the subjects are {}, and the "
+               "variants {}\n",
+               *part, Names(kSubjects), Names(kVariants));
+    return engine::CommandLine::kBadUsage;
+  }
+  for (const auto& [subject, variant, name] : sheets) {
+    Make(*subject, *variant, fs::path(operands[0]) / name);
   }
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}: {}\n", argv[0], error.what());

@@ -1,6 +1,9 @@
 #include "level_generator/level_files.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,24 +50,29 @@ Json ToJson(const std::vector<Levels>& levels) {
   return list;
 }
 
-/// Deals the planned level again until the game would play it, as one that starts solved it won't.
-Levels DealPlayable(const ColorData& palette, const PlannedLevelData& plan, int number) {
-  const std::string name = fmt::format("level {}", number);
-  std::string refusal;
-  for (int deal = 0; deal < kMostDeals; ++deal) {
-    LevelGenerator generator;
-    generator.coloursInStage = palette;
-    generator.levelPlaner.plannedLevelDatas = {plan};
-    generator.GenerateStage();
-    Levels& level = generator.targetStage._levels.front();
-    try {
-      content::ReadSpools(JsonAsset::Parse(ToJson(level)["spools"].dump(), name), palette);
-      return std::move(level);
-    } catch (const AssetError& refused) {
-      refusal = refused.what();
-    }
+/// Nothing when the game would play the level, else why it wouldn't, as the game says it.
+std::optional<std::string> Refusal(const Levels& level, const ColorData& palette, int number) {
+  try {
+    const Json spools = ToJson(level)["spools"];
+    content::ReadSpools(JsonAsset::Parse(spools.dump(), fmt::format("level {}", number)), palette);
+    return std::nullopt;
+  } catch (const AssetError& refused) {
+    return refused.what();
   }
-  throw AssetError("the new stage", fmt::format("{}, in each of {} deals", refusal, kMostDeals));
+}
+
+/// Deals level `number` of `file` with `deal` again until the game would play it, as one that
+/// starts solved it won't.
+Levels DealPlayable(const std::function<Levels()>& deal, const ColorData& palette,
+                    std::string_view file, int number) {
+  std::string refusal;
+  for (int attempt = 0; attempt < kMostDeals; ++attempt) {
+    Levels level = deal();
+    const std::optional<std::string> why = Refusal(level, palette, number);
+    if (!why) return level;
+    refusal = *why;
+  }
+  throw AssetError(std::string(file), fmt::format("{}, in each of {} deals", refusal, kMostDeals));
 }
 
 }  // namespace
@@ -72,8 +80,15 @@ Levels DealPlayable(const ColorData& palette, const PlannedLevelData& plan, int 
 GeneratedFile GenerateStageFile(const JsonAsset& model, const LevelPlanner& plan) {
   StageData stage{.stageColours = content::ReadPalette(model["palette"])};
   for (const PlannedLevelData& level : plan.plannedLevelDatas) {
+    const auto deal = [&] {
+      LevelGenerator generator;
+      generator.coloursInStage = stage.stageColours;
+      generator.levelPlaner.plannedLevelDatas = {level};
+      generator.GenerateStage();
+      return std::move(generator.targetStage._levels.front());
+    };
     const int number = static_cast<int>(stage._levels.size()) + 1;
-    stage._levels.push_back(DealPlayable(stage.stageColours, level, number));
+    stage._levels.push_back(DealPlayable(deal, stage.stageColours, "the new stage", number));
   }
 
   Json file{{"picture", model["picture"].AsString()}};
@@ -90,11 +105,22 @@ GeneratedFile GenerateStageFile(const JsonAsset& model, const LevelPlanner& plan
 
 GeneratedFile GenerateGroupFile(const std::vector<ThreadType>& colours,
                                 const std::vector<int>& spoolCounts) {
-  LevelGenerator generator;
-  generator.type = colours;
-  generator._totalLevelsWithThreadCount = spoolCounts;
-  generator.GenarateGroupOfLevles();
-  const std::vector<Levels>& levels = generator.target_LevelData.levels;
+  // The group's levels go into a stage whose palette has these colours at least.
+  ColorData palette{{{ThreadType::none, {}}}};
+  for (const ThreadType colour : colours) palette._colours.push_back({colour, {}});
+
+  std::vector<Levels> levels;
+  for (const int spools : spoolCounts) {
+    const auto deal = [&] {
+      LevelGenerator generator;
+      generator.type = colours;
+      generator._totalLevelsWithThreadCount = {spools};
+      generator.GenarateGroupOfLevles();
+      return std::move(generator.target_LevelData.levels.front());
+    };
+    const int number = static_cast<int>(levels.size()) + 1;
+    levels.push_back(DealPlayable(deal, palette, "the new levels", number));
+  }
   return {Json{{"levels", ToJson(levels)}}.dump(kIndent) + "\n", levels};
 }
 

@@ -21,7 +21,9 @@ struct GeneratedFile {
 /// deal of it will do, and when the game would refuse the stage.
 GeneratedFile GenerateStageFile(const engine::JsonAsset& model, const LevelPlanner& plan);
 
-/// A file with only the member "levels", from which to take levels into a stage.
+/// A file with only the member "levels", from which to take levels into a stage. Like a stage's,
+/// a level that the game would refuse is dealt again, and AssetError is thrown when no deal will
+/// do.
 GeneratedFile GenerateGroupFile(const std::vector<game::ThreadType>& colours,
                                 const std::vector<int>& spoolCounts);
 

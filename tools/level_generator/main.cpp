@@ -27,11 +27,14 @@ constexpr char kUsage[] =
     R"(Usage: skeinora-levels [--seed N] stage OUTPUT STAGE_FILE SPOOLS:EMPTY...
        skeinora-levels [--seed N] group OUTPUT COLOUR,COLOUR... SPOOLS...
 
-Deals random levels, and says in how many moves each can be solved.
+Deals random levels, and says in how many moves each can be solved, and all of them together.
 
 stage  Writes STAGE_FILE's stage with five new levels, each in the first SPOOLS - EMPTY colours of
        the palette. One of them must take every colour of the picture.
 group  Writes one level of those colours for each spool count, to be copied into a stage.
+
+Both deal a level again while the game would refuse it, as it refuses one that starts solved, and
+write nothing when 100 deals of a level are all refused.
 )";
 
 int ReadNumber(std::string_view text, int most) {
@@ -90,11 +93,15 @@ int Run(const CommandLine& line) {
   if (const std::error_code error = WriteFileAtomically(arguments[1], file.text)) {
     throw AssetError(arguments[1], error.message());
   }
+  std::optional<size_t> total = 0;
   for (int number = 1; const game::Levels& level : file.levels) {
     const auto moves = solver::Solve(solver::SpoolsOf(level));
     fmt::print("Level {}: {}\n", number++,
                moves ? fmt::format("{} moves", moves->size()) : "can't be solved");
+    total = moves && total ? std::optional(*total + moves->size()) : std::nullopt;
   }
+  // A stage takes at least as many moves in all as the one before it.
+  if (total) fmt::print("In all: {} moves\n", *total);
   return 0;
 }
 

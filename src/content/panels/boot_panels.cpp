@@ -20,18 +20,22 @@ void AddLoadingScreen(GameObject& scene) {
   AddLocalisation(scene);
   GameObject& root = scene.AddChild("LoadingScreen");
   Canvas::AddToScreen(root);
-  AddScreenBackdrop(root);
-  AddImage(root, "Logo", Area::Centered({0, 130}, {460, 154}), "ui/logo");
-  Spin(AddImage(root, "Ball", Area::Centered({0, -110}, {84, 84}), "ui/yarn_ball").Owner(), 240);
+  AddBootBackdrop(root);
+  Spin(AddImage(root, "Ball", Area::Centered({0, -40}, {84, 84}), "ui/yarn_ball").Owner(), 240);
 
   auto& screen = root.Add<game::LoadScene>();
-  screen.fillImage = AddProgressBar(root, "Progress", Area::Centered({0, -180}, {340, 28}));
+  screen.fillImage = AddProgressBar(root, "Progress", Area::Centered({0, -110}, {340, 28}));
   screen.fillImage->fillAmount = 0;
-  screen.loding = AddLabel(root, "loding", Area::Centered({0, -222}, {200, 36}), {}, "0 %");
+  screen.loding = AddLabel(root, "loding", Area::Centered({0, -152}, {200, 36}), {}, "0 %");
 
   screen.noInternetCheckPanel = root.AddChild(game::Generic::Constants::Panel_noInternet);
   BuildNoInternetPanel(*screen.noInternetCheckPanel);
   screen.noInternetCheckPanel->SetActive(false);
+}
+
+void AddBootBackdrop(GameObject& root) {
+  AddScreenBackdrop(root);
+  AddImage(root, "Logo", Area::Centered({0, 385}, {340, 114}), "ui/logo");
 }
 
 void BuildNoInternetPanel(GameObject& root) {

@@ -1,7 +1,8 @@
 #include "content/scenes/sdk_objects.h"
 
-#include "content/widgets/surfaces.h"
+#include "content/panels/boot_panels.h"
 #include "engine/ui/layout/canvas.h"
+#include "gameplay/control/game_manager.h"
 #include "monetisation/game_glue/bvsdk_consent.h"
 #include "monetisation/game_glue/bvsdk_manager.h"
 #include "monetisation/game_glue/fb_init.h"
@@ -15,13 +16,23 @@ using namespace game;
 
 namespace {
 
-/// Takes away what stood behind the privacy popup, as soon as the main object has more to show.
+constexpr int kCurtainOrder = canvas_order::kModal - 2;
+
+/// Takes away what stood behind the privacy popup once the main object has more to show. Play opens
+/// its HUD at once and deals its level a moment later; until the level is there, the curtain stays
+/// over both, so that no frame shows the HUD without its level's name and spools. Late, so that the
+/// main object's start hooks have chosen what it shows.
 class CurtainRaiser : public Component {
  public:
   explicit CurtainRaiser(GameObject& curtain) : curtain_(curtain) {}
 
  private:
-  void OnWake() override { curtain_->Destroy(); }
+  void OnLateUpdate() override {
+    const GameManager* play = GameObject::FindComponent<GameManager>();
+    if (play && !play->CurrentLevel()) return;
+    if (curtain_) curtain_->Destroy();
+    SetEnabled(false);
+  }
 
   Handle<GameObject> curtain_;
 };
@@ -52,9 +63,9 @@ GameObject& AddReminders(GameObject& main) {
 
 GameObject& AddGatedMainObject(GameObject& scene) {
   GameObject& curtain = scene.AddChild("Curtain");
-  Canvas::AddToScreen(curtain);
-  AddScreenBackdrop(curtain);
-  AddImage(curtain, "Logo", Area::Centered({0, 385}, {340, 114}), "ui/logo");
+  // Over the main object's screens as they open, and beneath the popup.
+  Canvas::AddToScreen(curtain, kCurtainOrder);
+  AddBootBackdrop(curtain);
 
   auto& gate = scene.AddChild("BVSDKConsent").Add<BVSDKConsent>();
   GameObject& main = scene.AddChild("Main");

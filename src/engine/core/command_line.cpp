@@ -36,7 +36,9 @@ CommandLine::CommandLine(int argc, char** argv, std::string_view usage,
                                : mostOperands == kAnyNumber
                                    ? fmt::format("{} or more", fewestOperands)
                                    : fmt::format("{} to {}", fewestOperands, mostOperands);
-    Refuse(fmt::format("takes {} arguments, not {}", wanted, operands_.size()));
+    const bool justOne = fewestOperands == 1 && mostOperands == 1;
+    Refuse(
+        fmt::format("takes {} argument{}, not {}", wanted, justOne ? "" : "s", operands_.size()));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/data/authored_data.h"
+#include "content/data/stage_file.h"
 #include "content/embroidery/embroidery.h"
 #include "engine/core/asset_error.h"
 #include "engine/storage/files.h"
@@ -72,8 +73,10 @@ TEST_F(ClassicStagesTest, EveryLevelIsNewUnsolvedAndSolvableWithoutTheExtraSpool
       movesByStage.back() += moves->size();
     }
   }
-  EXPECT_EQ(seen.size(), 80u);
-  EXPECT_TRUE(std::ranges::is_sorted(movesByStage)) << testing::PrintToString(movesByStage);
+  EXPECT_EQ(seen.size(), StageFiles().size() * kLevelsPerStage);
+  // A later stage never takes fewer moves in all than the one before it.
+  EXPECT_TRUE(std::ranges::is_sorted(movesByStage))
+      << "the stages' moves: " << testing::PrintToString(movesByStage);
 }
 
 TEST_F(ClassicStagesTest, TheStagesSewEveryNamedColourInOrderInShadesThatStayApart) {

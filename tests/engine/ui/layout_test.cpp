@@ -105,16 +105,24 @@ TEST_F(UiLayoutTest, JapaneseBreaksBetweenPhrases) {
        "いいけど、|晩ごはんまでに|帰ってね。|"},
       {"ぜんぶ届いたぞ！また場所ができたね。", "ぜんぶ届いたぞ！また場所がで",
        "ぜんぶ届いたぞ！また場所が|できたね。|"},
+      // A particle that says how much keeps the copula after it.
+      {"だめよ！できたばかりなんだから。", "だめよ！できたばかりなん",
+       "だめよ！|できたばかりなんだから。|"},
+      // A modifier stays with its noun where the line has another place to end.
+      {"ぜんぶ届いたぞ！また場所ができたね。", "ぜんぶ届いたぞ！また",
+       "ぜんぶ届いたぞ！|また場所ができたね。|"},
+      {"このまくらには、いい夢がつまってるの。", "このまくらには、いい夢",
+       "このまくらには、|いい夢がつまってるの。|"},
       // Kana that end a word stay with it, and so does the cat's ending.
       {"リボン…飛びついちゃ…だめニャ！", "リボン…飛びつい", "リボン…|飛びついちゃ…|だめニャ！|"},
       {"パパ、頭に雪のボールがのってる！", "パパ、頭に雪のボールが",
-       "パパ、頭に雪の|ボールがのってる！|"},
+       "パパ、頭に|雪のボールがのってる！|"},
       // A run of katakana, or of katakana and kanji, is one word.
       {"糸が切れちゃった！ネット接続を確認して、もう一度お試しください。",
        "糸が切れちゃった！ネット",
        "糸が切れちゃった！|ネット接続を確認して、|もう一度お試しください。|"},
       {"パパも昔、そんなラッパズボンをはいたよ。", "パパも昔、そんなラッパ",
-       "パパも昔、そんな|ラッパズボンを|はいたよ。|"},
+       "パパも昔、|そんなラッパズボンを|はいたよ。|"},
   };
   for (const auto& [text, widestLine, lines] : cases) EXPECT_EQ(Broken(text, widestLine), lines);
 }
@@ -130,6 +138,9 @@ TEST_F(UiLayoutTest, TheFitCheckSeesALineStartInsideAWordOrAJapanesePhrase) {
       {U"ユニコーンがねむってる", {5}, true},
       {U"ユニコーンがねむってる", {6}, false},
       {U"お星さま", {1}, true},
+      {U"できたばかりなんだから", {6}, true},
+      {U"できたばかりなんだから", {3}, true},
+      {U"いい夢", {2}, false},
       {U"ひとつはしっぽ", {3}, true},
       {U"ひとつはしっぽ", {4}, false},
       {U"毛线真漂亮", {3}, false},
@@ -143,6 +154,20 @@ TEST_F(UiLayoutTest, TheFitCheckSeesALineStartInsideAWordOrAJapanesePhrase) {
     }
     EXPECT_EQ(SplitsAWord(text, lines), splits) << ToUtf8(text) << " at " << starts.front();
   }
+}
+
+TEST_F(UiLayoutTest, AModifierLeavesItsNounOnlyWhereTheBoxHasNoRoomForAnotherLine) {
+  const std::u32string text = U"このまくらには、いい夢がつまってるの。";
+  constexpr float kSize = 20;
+  const float width = Fonts::Width(U"このまくらには、いい") * kSize;
+  const auto firstLine = [&](int lines) {
+    const Vec2 box(width, (1 + (lines - 1) * kLineHeight) * kSize);
+    const TextLayout layout = FitText(text, box, kSize, kSize, true);
+    EXPECT_TRUE(layout.FitsIn(box)) << lines;
+    return ToUtf8(layout.lines.front().characters);
+  };
+  EXPECT_EQ(firstLine(3), "このまくらには、");
+  EXPECT_EQ(firstLine(2), "このまくらには、いい");
 }
 
 TEST_F(UiLayoutTest, TextShrinksNoFurtherThanItMust) {

@@ -16,6 +16,7 @@ using namespace Generic::Constants;
 using driver::View;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kGerman = 9;
 constexpr driver::Point kOnTheRoom{270, 450};
@@ -46,6 +47,20 @@ class RoomTest : public harness::GameTest {
   static int DecorationCount() {
     return std::ranges::count_if(Room().objectManger->allDisableObjects,
                                  [](const auto& object) { return object->ActiveSelf(); });
+  }
+
+  /// The last stage's decorations, which no stage shows, as only the ending does.
+  static std::vector<std::string> EndingDecorations() {
+    std::vector<std::string> names;
+    const RoomMetaObjectManger& decorations = *Room().objectManger;
+    for (const auto& object : decorations.allDisableObjects) {
+      if (std::ranges::none_of(decorations.enableObjects_Stage, [&](const auto& stage) {
+            return std::ranges::find(stage.enableObjects, object) != stage.enableObjects.end();
+          })) {
+        names.push_back(object->Name());
+      }
+    }
+    return names;
   }
 
   static std::vector<int> ShownPrizes() {
@@ -172,8 +187,10 @@ TEST_F(RoomTest, TheLastStoryBeginsInTheFullRoomAndLeavesItBare) {
   EXPECT_EQ(DecorationCount(), std::ssize(Room().objectManger->allDisableObjects));
   EXPECT_TRUE(WearsSweater());
   player->WatchStory();
-  EXPECT_EQ(DecorationCount(), 1);
-  EXPECT_TRUE(Shows("butterfly"));
+  const std::vector<std::string> ending = EndingDecorations();
+  ASSERT_THAT(ending, Not(IsEmpty()));
+  EXPECT_EQ(DecorationCount(), std::ssize(ending));
+  for (const std::string& name : ending) EXPECT_TRUE(Shows(name)) << name;
   EXPECT_FALSE(WearsSweater());
 
   Start();

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics/text.h"
 #include "game_services/audio/audio_player.h"
 #include "game_services/currency/currency_handler.h"
+#include "gameplay/data/data_holder.h"
 #include "harness/game_test.h"
 
 namespace game {
@@ -34,6 +37,7 @@ class DebugToolsTest : public harness::GameTest {
   }
 
   static std::string Coins() { return CurrencyHandler::Instance().CurrencyText->text; }
+  static int Stages() { return static_cast<int>(DataHolder::Instance().claasic_stages.size()); }
 };
 
 TEST_F(DebugToolsTest, OnlyAFullHoldShowsTheButtonAndLendsTheCoins) {
@@ -53,15 +57,20 @@ TEST_F(DebugToolsTest, AJumpRestartsTheGameWithItsWalletLanguageAndMusic) {
   StartAtHome({{"currentLanguageID", 8}});
   HoldCorner(10.1);
   Press("debug_btn");
-  for (const auto& [stage, level] :
-       {std::pair{"16", "0"}, {"0", "-1"}, {"", "1"}, {"858993460", "0"}}) {
-    Jump(stage, level);
+  // Stages and their levels count from 0 here.
+  const std::string pastTheLast = std::to_string(Stages());
+  for (const auto& [stage, level] : {std::pair<std::string, std::string>{pastTheLast, "0"},
+                                     {"0", "-1"},
+                                     {"", "1"},
+                                     {"858993460", "0"}}) {
+    Jump(stage.c_str(), level.c_str());
     EXPECT_EQ(Prefs::GetInt("PlayerPrebs_currentLevel"), 0) << stage << " " << level;
   }
-  Jump("15", "4");
+  Jump(std::to_string(Stages() - 1).c_str(), "4");
   player->EnterGame();
   Wait(0.5);
-  EXPECT_THAT(Look().texts, testing::IsSupersetOf({"Nivel 80", "10K"}));
+  const std::string lastLevel = fmt::format("Nivel {}", Stages() * kLevelsPerStage);
+  EXPECT_THAT(Look().texts, testing::IsSupersetOf({lastLevel, std::string("10K")}));
   EXPECT_EQ(GameObject::FindComponents<AudioPlayer>().size(), 1u);
   HoldCorner(10.1);
   EXPECT_TRUE(Look().HasText("20K"));
@@ -85,7 +94,7 @@ TEST_F(DebugToolsTest, ThreeFingersShowTheLevelPopupAndFourHideIt) {
   EXPECT_FALSE(Look().Button("debugBtn"));
   TouchWith(3);
   Press("debugBtn");
-  Enter("stage", "17");
+  Enter("stage", std::to_string(Stages() + 1));
   Enter("level", "1");
   Press("load");
   EXPECT_TRUE(log.Contains("Enter Valid input"));

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -10,6 +13,7 @@
 
 #include "benchmarks/measure.h"
 #include "engine/core/task.h"
+#include "engine/net/http.h"
 #include "engine/storage/paths.h"
 #include "sdk_core/runtime/web/file_download_request.h"
 
@@ -82,7 +86,28 @@ void WithSyncedWrite(size_t bytes, const fs::path& file) {
   ::close(descriptor);
 }
 
-// The three take turns, so that a busy machine slows both alike.
+// What the network alone asks: the same request to the same server through the same client, with
+// the bytes dropped as they arrive. Returns how many arrived.
+uint64_t WithDroppedReceive(const std::string& url) {
+  const engine::HttpRequest request{.url = url, .timeout = {}, .maxBodyBytes = UINT64_MAX};
+  uint64_t received = 0;
+  const engine::HttpSink drop{.write = [&received](std::string_view bytes) {
+    received += bytes.size();
+    return true;
+  }};
+  return engine::Http::Transfer(request, {}, drop).IsSuccess() ? received : 0;
+}
+
+// Asks the disk to finish what a turn left behind, so that it holds up none of the next.
+void SettleDisk(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::syncfs(descriptor);
+  ::close(descriptor);
+}
+
+// The four take turns, so that a busy machine slows all alike, and each counts the median of its
+// turns, so that one turn held up by another program's writing doesn't move the figure. A download
+// can go no quicker than the slower of the two floors: the disk's and the network's.
 void Download(benchmark::State& state) {
   const size_t bytes = state.range();
   const Server server(bytes);
@@ -94,30 +119,39 @@ void Download(benchmark::State& state) {
     if (!fs::exists(file) || fs::file_size(file) != bytes)
       state.SkipWithError("The download failed.");
     fs::remove(file);
+    SettleDisk(file.parent_path());
     return took;
   };
 
   ResetPeak();
   const double residentBefore = benchmarks::ResidentMegabytes();
-  double ours = 0, curl = 0, synced = 0;
+  std::vector<double> ours, curl, disk, network;
   for (auto _ : state) {
-    ours += milliseconds(WithRequest);
-    curl += milliseconds(WithCurl);
-    synced += milliseconds(
-        [bytes](const std::string&, const fs::path& to) { WithSyncedWrite(bytes, to); });
+    ours.push_back(milliseconds(WithRequest));
+    curl.push_back(milliseconds(WithCurl));
+    disk.push_back(milliseconds(
+        [bytes](const std::string&, const fs::path& to) { WithSyncedWrite(bytes, to); }));
+    const benchmarks::Stopwatch stopwatch;
+    if (WithDroppedReceive(server.Url()) != bytes) state.SkipWithError("The receive failed.");
+    network.push_back(stopwatch.Milliseconds());
   }
-  state.counters["ours_ms"] = ours / state.iterations();
-  state.counters["curl_ms"] = curl / state.iterations();
-  state.counters["synced_write_ms"] = synced / state.iterations();
-  state.counters["to_synced_write"] = ours / synced;
-  state.counters["to_curl"] = ours / curl;
+  const auto median = [](const std::vector<double>& turns) {
+    return benchmarks::Percentile(turns, 0.5);
+  };
+  const double floor = std::max(median(disk), median(network));
+  state.counters["ours_ms"] = median(ours);
+  state.counters["curl_ms"] = median(curl);
+  state.counters["disk_floor_ms"] = median(disk);
+  state.counters["network_floor_ms"] = median(network);
+  state.counters["to_floor"] = median(ours) / floor;
+  state.counters["to_curl"] = median(ours) / median(curl);
   state.counters["peak_growth_MB"] = PeakMegabytes() - residentBefore;
 }
 
 BENCHMARK(Download)
     ->Arg(1000)
     ->Arg(100'000'000)
-    ->Iterations(4)
+    ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
     const engine::Engine engine({.assets = engine::Paths::DefaultAssets(), .dataDir = dataDir});
     Halvex::RegisterTypes();
     Halvex::Core::OnEngineLoaded();
-    // A download must be on the disk before it counts, so the least that it can take is what the
-    // disk takes to write and sync the same bytes.
-    benchmarks::FigureReporter reporter({{"Download/100000000 to_synced_write", 1.15}});
+    // A download must be on the disk before it counts, and it waits for the network, so the least
+    // that it can take is the longer of what the disk takes to write and sync the same bytes and
+    // what the network takes to bring them.
+    benchmarks::FigureReporter reporter({{"Download/100000000 to_floor", 1.15}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     Halvex::Core::ShutDown(true);
   }

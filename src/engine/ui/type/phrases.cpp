@@ -15,9 +15,17 @@ namespace {
 /// The particles that follow a word within a sentence. No line starts with one, and kana may
 /// start a line after one (ユニコーンが|ねむってる). A word that merely starts with the same kana
 /// is a word of its own to the dictionary (場所が|できた, お部屋は|もう).
-constexpr std::u32string_view kParticles[] = {U"が",   U"を",   U"に",   U"は",    U"へ",
-                                              U"と",   U"で",   U"も",   U"の",    U"や",
-                                              U"でも", U"から", U"まで", U"ばかり"};
+constexpr std::u32string_view kParticles[] = {U"が", U"を", U"に", U"は",   U"へ",   U"と",  U"で",
+                                              U"も", U"の", U"や", U"でも", U"から", U"まで"};
+/// The particles that say how much or how far (できたばかり, これだけ). A word may start a line
+/// after one as after any particle, but not the copula that makes it a predicate
+/// (ばかり|なんだから): that goes with it.
+constexpr std::u32string_view kLimitingParticles[] = {U"ばかり", U"だけ",   U"など",
+                                                      U"くらい", U"ぐらい", U"ほど"};
+/// How a copula starts: だ, です, じゃない, なんだ, なの.
+constexpr char32_t kCopulaStarts[] = {U'だ', U'で', U'じ', U'な'};
+/// The particle that makes the word before it a modifier of the noun after it (雪のボール).
+constexpr std::u32string_view kModifying = U"の";
 /// What ends a sentence before its punctuation, alone or together (わよ, かな), with the
 /// endings that our cat and dog give theirs (ニャ, ワン). No line starts with them either; but
 /// ね is a word of its own before a letter (ねむってる).
@@ -54,6 +62,21 @@ bool IsPrefix(char32_t character) {
   return std::ranges::find(kPrefixes, character) != std::end(kPrefixes);
 }
 
+bool StartsACopula(char32_t character) {
+  return std::ranges::find(kCopulaStarts, character) != std::end(kCopulaStarts);
+}
+
+bool IsParticle(std::u32string_view word) {
+  return IsOneOf(word, kParticles) || IsOneOf(word, kLimitingParticles);
+}
+
+bool IsHiragana(std::u32string_view word) {
+  for (std::size_t character = 0; character < word.size(); ++character) {
+    if (ScriptAt(word, character) != Script::kHiragana) return false;
+  }
+  return !word.empty();
+}
+
 /// Whether the text from `character` on ends a sentence: endings, then no further letter.
 bool EndsASentence(std::u32string_view text, std::size_t character) {
   for (bool found = true; found;) {
@@ -80,7 +103,8 @@ bool KanaStartAPhrase(std::u32string_view text, std::size_t character, WordsArou
   // punctuation. Otherwise the dictionary has rather lost its way in a longer word (、は|やく,
   // なぜつぎは|ぎ？).
   const std::size_t particle = character - words.before.size();
-  return IsOneOf(words.before, kParticles) && particle > 0 &&
+  if (IsOneOf(words.before, kLimitingParticles) && StartsACopula(text[character])) return false;
+  return IsParticle(words.before) && particle > 0 &&
          ScriptAt(text, particle - 1) != Script::kOther && next != Script::kOther;
 }
 
@@ -95,11 +119,23 @@ bool PartsAPhrase(std::u32string_view text, std::size_t character, WordsAround w
   if (before == Script::kOther || at == Script::kOther) return false;
   if (before == Script::kKanji && at == Script::kKanji) return false;
 
-  if (IsOneOf(words.after, kParticles) || EndsASentence(text, character)) return true;
+  if (IsParticle(words.after) || EndsASentence(text, character)) return true;
   if (IsPrefix(text[character - 1])) return true;
   // Katakana and kanji together make one word: ユニコーン, ラッパズボン, ネット接続.
   if (at != Script::kHiragana) return before != Script::kHiragana;
   return !KanaStartAPhrase(text, character, words);
+}
+
+bool PartsAModifier(std::u32string_view text, std::size_t character, WordsAround words) {
+  if (character == 0 || character >= text.size()) return false;
+  const Script at = ScriptAt(text, character);
+  if (ScriptAt(text, character - 1) != Script::kHiragana ||
+      (at != Script::kKanji && at != Script::kKatakana)) {
+    return false;
+  }
+  // A word in kana alone before a noun is most often what describes it, or when it happens:
+  // いい|夢, また|場所, そんな|ラッパズボン.
+  return words.before == kModifying || (IsHiragana(words.before) && !IsParticle(words.before));
 }
 
 }  // namespace engine

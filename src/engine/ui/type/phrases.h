@@ -17,4 +17,9 @@ struct WordsAround {
 /// `text` holds the two words, and `character` is where the second starts.
 bool PartsAPhrase(std::u32string_view text, std::size_t character, WordsAround words);
 
+/// Whether a line that may start between the two words would still part a Japanese modifier from
+/// the noun that it describes (雪の|ボール, いい|夢). Such a line starts there only where no other
+/// place on the line would do.
+bool PartsAModifier(std::u32string_view text, std::size_t character, WordsAround words);
+
 }  // namespace engine

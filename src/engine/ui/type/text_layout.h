@@ -30,8 +30,9 @@ struct TextLayout {
 };
 
 /// Breaks at line feeds, and wherever a line would pass `maxWidth` ems: where the rules of the
-/// script allow, and never inside a word, in any script, nor inside a phrase of Japanese. A word
-/// that is too long is never split.
+/// script allow, and never inside a word, in any script, nor inside a phrase of Japanese; nor
+/// between a Japanese modifier and its noun where the line has another place. A word that is too
+/// long is never split.
 std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth);
 
 /// Whether a line of `text` starts inside one of its words, as a dictionary of each script sees

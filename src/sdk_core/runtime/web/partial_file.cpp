@@ -16,13 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What arrives is gathered into small buffers, and a thread of the file's own writes each one
-// and asks the disk to write it back at once, so that the disk works while the rest arrives. The
-// download waits only when that thread is this many buffers behind, which bounds the memory. The
-// last sync then waits only for the disk to catch up. Syncing on the way makes no download
-// quicker: a sync holds up the writing behind it.
+// What arrives is gathered into small buffers, and a thread of the file's own writes each one.
+// Each time it has written a few megabytes more, it asks the disk to write them back, so that the
+// disk works while the rest arrives. Asking for each buffer took nearly a third of the writer's
+// time, enough for the receiving to wait on it. The download waits only when that thread is this
+// many buffers behind, which bounds the memory. The last sync then waits only for the disk to
+// catch up. Syncing on the way makes no download quicker: a sync holds up the writing behind it.
 constexpr size_t kBufferBytes = 256 << 10;
 constexpr size_t kMostWaiting = 4;
+constexpr size_t kWriteBackBytes = 4 << 20;
 
 }  // namespace
 
@@ -90,10 +92,11 @@ void PartialFile::WriteBack(std::stop_token stop) {
     lock.unlock();
     changed_.notify_all();
     const int error = Write(buffer);
-    if (error == 0) {
-      sync_file_range(descriptor_, static_cast<off_t>(written_), static_cast<off_t>(buffer.size()),
-                      SYNC_FILE_RANGE_WRITE);
-      written_ += buffer.size();
+    if (error == 0) written_ += buffer.size();
+    if (error == 0 && written_ - writtenBack_ >= kWriteBackBytes) {
+      sync_file_range(descriptor_, static_cast<off_t>(writtenBack_),
+                      static_cast<off_t>(written_ - writtenBack_), SYNC_FILE_RANGE_WRITE);
+      writtenBack_ = written_;
     }
     buffer.clear();
     lock.lock();

@@ -41,8 +41,10 @@ class PartialFile {
   int descriptor_ = -1;
   // What has arrived since the last hand-over.
   std::string filling_;
-  // How much the writer has written. Only it writes while it runs.
+  // How much the writer has written, and how much of that it has asked the disk to write back.
+  // Only it touches them while it runs.
   size_t written_ = 0;
+  size_t writtenBack_ = 0;
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
