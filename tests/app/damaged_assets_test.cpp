@@ -209,7 +209,7 @@ TEST_F(DamagedAssetsTest, AnSdkConfigurationIsCheckedAsTheSdkReadsIt) {
   using Halvex::Config::ConfigTools;
   const std::string file = "Core/config.json";
   const std::string shipped = *ReadFile(assets.Path() / file);
-  // A stored patch of this build, which a launch that failed in the SDK would revoke.
+  // A stored patch of this build, which a launch that failed in the SDK would refuse.
   Store({{"Core_PatchedConfigHash", ConfigTools::GetChecksum(shipped)},
          {"Core_LastPatchId", ConfigTools::GetChecksum("{}")}});
   for (const char* patch : {"lastPatch.json", "lastCounterPatch.json"}) {

@@ -88,8 +88,7 @@ bool MayLaunchUnder(const std::string& id) {
     trial.Write();
     Log::Error(
         "The last launch under the stored patch ended before the game opened. The patch is "
-        "refused, "
-        "and the shipped configuration is in force.");
+        "refused, and the shipped configuration is in force.");
     return false;
   }
   // A trial that can't be recorded would let a patch that hangs the game stop every launch.
