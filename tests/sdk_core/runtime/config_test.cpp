@@ -298,6 +298,21 @@ TEST_F(ConfigTest, ARefusedPatchLeavesTheShippedFileInTheNodesHeldAndIsNotTakenA
   EXPECT_TRUE(fs::exists(PatchFile()));
 }
 
+TEST_F(ConfigTest, APatchIsRefusedOnlyUnderTheShippedConfigurationThatRefusedIt) {
+  constexpr char kPatch[] = R"({"shop":{"y":2}})";
+  for (const std::string& build : {ConfigTools::GetConfigHash(), std::string("another")}) {
+    SCOPED_TRACE(build);
+    ASSERT_FALSE(engine::WriteFileAtomically(
+        dataDir.Path() / "patchTrial.json",
+        Format(R"({{"build":"{0}","patch":"","stage":"stored","refused":["{1}"]}})", build,
+               ConfigTools::GetChecksum(kPatch))));
+    ConfigTools::ApplyPatch(kPatch, true);
+    const bool taken = build != ConfigTools::GetConfigHash();
+    EXPECT_EQ(Shop()->y, taken ? 2 : 1);
+    EXPECT_EQ(fs::exists(PatchFile()), taken);
+  }
+}
+
 TEST_F(ConfigTest, AnInterruptedSaveNeverPairsAPatchWithAnothersCounterPatch) {
   Patch(R"({"y":2})");
   Prefs::SaveAndWait();

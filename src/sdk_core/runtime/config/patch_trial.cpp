@@ -30,6 +30,8 @@ PatchTrial PatchTrial::Read() {
   if (!text) return record;
   try {
     const auto tree = JsonParser::ParseCompleteJson(*text);
+    const auto build = tree->GetProperty("build");
+    if (!build || build->Value() != ConfigTools::GetConfigHash()) return record;
     const auto patch = tree->GetProperty("patch");
     const auto stage = tree->GetProperty("stage");
     const auto named = stage ? std::ranges::find(kStageNames, stage->Value()) : kStageNames.end();
@@ -54,7 +56,8 @@ bool PatchTrial::Write() const {
   std::string refusedList;
   for (const std::string& id : refused)
     refusedList += (refusedList.empty() ? "" : ",") + Quoted(id);
-  const std::string text = "{\"patch\":" + Quoted(patch) +
+  const std::string text = "{\"build\":" + Quoted(ConfigTools::GetConfigHash()) +
+                           ",\"patch\":" + Quoted(patch) +
                            ",\"stage\":" + Quoted(kStageNames[static_cast<size_t>(stage)]) +
                            ",\"refused\":[" + refusedList + "]}";
   try {

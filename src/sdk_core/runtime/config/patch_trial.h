@@ -9,7 +9,9 @@ namespace Halvex::Config {
 /// What this install knows of the remote patches that it has tried: the stored one, how far the
 /// last launch under it went, and the patches that were refused, each by the checksum of its text.
 /// A patch is on trial until a launch under it has opened the game. The record is one small file,
-/// written whole at each step, so that a kill leaves either the step before or the step after.
+/// written whole at each step, so that a kill leaves either the step before or the step after. It
+/// holds for the configuration that the build ships: a build with another one tries every patch
+/// afresh, as it stores every patch afresh.
 struct PatchTrial {
   enum class Stage {
     /// Stored by a launch that started under something else.
@@ -28,7 +30,8 @@ struct PatchTrial {
   /// The refused patches that are remembered, the latest last.
   static constexpr size_t kMostRefused = 16;
 
-  /// A missing or damaged record reads as one that knows nothing.
+  /// A missing or damaged record, or one of another shipped configuration, reads as one that knows
+  /// nothing.
   static PatchTrial Read();
   /// A record that knows nothing leaves no file.
   bool Write() const;
