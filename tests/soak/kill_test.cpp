@@ -177,7 +177,7 @@ TEST_P(PatchTrialKillTest, TheLaunchAfterAKillOpensTheGameAndAsksNothingTwice) {
           "askForConsentAutomatically":true}}}})",
   };
   engine::RandomSource chance(GetParam());
-  for (int kill = 0; kill < Scaled(60) / kShards; ++kill) {
+  for (int kill = 0; kill < Scaled(100) / kShards; ++kill) {
     const bool returning = chance.Range(0, 2) == 1;
     const std::string patch = patches[chance.Range(0, 3)];
     SCOPED_TRACE(testing::Message()

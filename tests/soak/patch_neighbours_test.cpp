@@ -121,8 +121,12 @@ class EveryValue : public PatchNeighbours,
 TEST_P(EveryValue, OfEveryKindOpensTheGameAtItsFirstLaunch) {
   const auto& [section, returning] = GetParam();
   const ordered_json shipped = Shipped();
+  // Every case, or under the sanitizers an even share of them.
+  const int every = 100 / Scaled(100);
+  int count = 0;
   for (const auto& path : PathsIn(shipped.at(section), {section})) {
     for (const ordered_json& kind : kKinds) {
+      if (count++ % every != 0) continue;
       const std::string patch = PatchOf(path, kind);
       SCOPED_TRACE(patch);
       ExpectTheGameOpens(patch, returning);
