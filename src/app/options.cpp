@@ -72,20 +72,24 @@ constexpr Option kOptions[] = {
     {"--size", "WxH", "the screen in pixels (default: 540x960)", SetSize},
 };
 
-/// A relative XDG_DATA_HOME is invalid and ignored, or progress would follow the working folder.
-fs::path DataHome() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
-    return data;
-  }
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share";
+/// A relative XDG_DATA_HOME or HOME is invalid and ignored, or progress would follow the working
+/// folder. None when neither names a folder.
+std::optional<fs::path> DataHome() {
+  const auto absolute = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && fs::path(value).is_absolute() ? std::optional<fs::path>(value) : std::nullopt;
+  };
+  if (auto data = absolute("XDG_DATA_HOME")) return data;
+  if (auto home = absolute("HOME")) return *home / ".local/share";
+  return std::nullopt;
 }
 
 }  // namespace
 
 Options Options::Defaults() {
+  const std::optional<fs::path> dataHome = DataHome();
   return {.engine = {.assets = engine::Paths::DefaultAssets(),
-                     .dataDir = DataHome() / "skeinora",
+                     .dataDir = dataHome ? *dataHome / "skeinora" : fs::path(),
                      .seed = std::random_device()()}};
 }
 
@@ -102,6 +106,11 @@ Options Options::Parse(std::span<char* const> arguments) {
       throw std::runtime_error(fmt::format("{} needs its {}", name, option->value));
     }
     option->apply(options, *next++);
+  }
+  if (options.engine.dataDir.empty()) {
+    throw std::runtime_error(
+        "neither XDG_DATA_HOME nor HOME names a folder for progress; "
+        "give --data-dir DIR");
   }
   return options;
 }

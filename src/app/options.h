@@ -11,9 +11,11 @@ namespace app {
 
 /// What the command line says. The game and the driver take the same options.
 struct Options {
-  /// The installed assets, the player's data folder and a fresh seed.
+  /// The installed assets, the player's data folder (none when the environment names no home) and
+  /// a fresh seed.
   static Options Defaults();
-  /// Throws std::runtime_error, with one line for the user, at a bad option or device file.
+  /// Throws std::runtime_error, with one line for the user, at a bad option or device file, or
+  /// when there is no data folder.
   static Options Parse(std::span<char* const> arguments);
   /// The lines of --help that describe the options.
   static std::string Help();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/render/materials/bitmap.h"
 #include "engine/storage/files.h"
@@ -144,6 +145,67 @@ TEST_F(ProgramsTest, ProgressIsKeptUnderAnAbsoluteXdgDataHomeAndElseUnderHome) {
     EXPECT_TRUE(fs::exists(expected / "prefs.json")) << setting;
     EXPECT_EQ(fs::exists(data), expected.parent_path() == data) << setting;
   }
+}
+
+TEST_F(ProgramsTest, AFolderThatCannotTakeASaveStopsBothProgramsBeforePlayWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder.Path() / "file";
+  ASSERT_FALSE(engine::WriteFileAtomically(file, "mine"));
+  const fs::path blocked = folder.Path() / "blocked";
+  fs::create_directories(blocked / "prefs.json.tmp");
+  fs::path tooLong = folder.Path();
+  while (tooLong.string().size() <= 4096) tooLong /= std::string(200, 'p');
+  std::vector<std::pair<fs::path, std::string>> cases = {
+      {file, "not a folder"},
+      {file / "below", "Not a directory"},
+      {"/proc/skeinora", ""},
+      {"/proc/self", ""},
+      {folder.Path() / std::string(300, 'n'), "too long"},
+      {tooLong, "too long"},
+      {blocked, "prefs.json.tmp"}};
+  // Root writes where the permissions say no.
+  if (geteuid() != 0) {
+    fs::create_directories(folder.Path() / "read only");
+    fs::permissions(folder.Path() / "read only", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.emplace_back(folder.Path() / "read only", "Permission denied");
+  }
+  // The check comes before the window: a game that went past it would stop for want of one.
+  const std::vector<std::string> noWindow = {"SDL_VIDEODRIVER=dummy"};
+  for (const char* program : {"skeinora", "skeinora-drive"}) {
+    for (const auto& [data, reason] : cases) {
+      Process process(program, {"--data-dir", data}, "enter\nwait 1\n", noWindow);
+      EXPECT_EQ(process.Wait(), 2) << data.string().substr(0, 99);
+      EXPECT_THAT(process.ErrorLines(),
+                  ElementsAre(testing::AllOf(HasSubstr(data.string()), HasSubstr(reason))))
+          << program;
+    }
+    // Progress would otherwise follow whatever folder the game is started in.
+    const fs::path working = folder.Path() / "working";
+    fs::create_directories(working);
+    Process homeless(program, {}, "enter\nwait 1\n",
+                     {"HOME", "XDG_DATA_HOME", "SDL_VIDEODRIVER=dummy"}, working);
+    EXPECT_EQ(homeless.Wait(), 2);
+    EXPECT_THAT(homeless.ErrorLines(), ElementsAre(HasSubstr("--data-dir")));
+    EXPECT_TRUE(fs::is_empty(working));
+  }
+  EXPECT_EQ(engine::ReadFile(file), "mine");
+  EXPECT_TRUE(fs::is_empty(blocked / "prefs.json.tmp"));
+}
+
+TEST_F(ProgramsTest, ADraftLeftInThePlaceOfAStoredFileIsClearedAndNothingIsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path data = folder.Path() / "data";
+  const fs::path elsewhere = folder.Path() / "elsewhere.json";
+  ASSERT_FALSE(engine::WriteFileAtomically(elsewhere, "not ours"));
+  ASSERT_FALSE(engine::WriteFileAtomically(data / "prefs.json.bak.tmp", "half written"));
+  fs::create_symlink(elsewhere, data / "prefs.json.tmp");
+  Drive("enter\nwait 1\n");
+  EXPECT_EQ(engine::ReadFile(elsewhere), "not ours");
+  for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+    EXPECT_FALSE(fs::is_symlink(data / file)) << file;
+    EXPECT_THAT(engine::ReadFile(data / file).value_or(""), HasSubstr("FirstPlay")) << file;
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(data / "prefs.json.tmp")));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndABadCommandChangesNothing) {

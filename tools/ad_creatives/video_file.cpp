@@ -1,7 +1,12 @@
 #include "ad_creatives/video_file.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
+
+#include <dlfcn.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,6 +28,34 @@ void Check(bool succeeded, const char* step) {
   if (!succeeded) throw std::runtime_error(std::string("can't ") + step);
 }
 
+/// The settings that keep x264 off its AVX-512 code, or "" for another encoder.
+///
+/// That code weighs sixteen blocks at a time in the macroblock tree, so where a row is not a
+/// multiple of sixteen blocks wide it reads the costs of blocks past the row's end. For the frames
+/// that no other frame refers to, x264 clears those costs for one row only, as wide as the picture,
+/// and the reads past it take in whatever the heap held before: the bytes of the video would follow
+/// the heap. Up to AVX2 it reads only what it wrote, and makes the bytes that AVX-512 makes on a
+/// clean heap.
+std::string WithoutAvx512(const AVCodec& codec) {
+  if (std::strcmp(codec.name, "libx264") != 0) return "";
+  struct CpuName {
+    const char* name;
+    std::uint32_t flags;
+  };
+  // Both are exported by the encoder's library, which libavcodec has loaded.
+  const auto detect = reinterpret_cast<std::uint32_t (*)()>(dlsym(RTLD_DEFAULT, "x264_cpu_detect"));
+  const auto* names = static_cast<const CpuName*>(dlsym(RTLD_DEFAULT, "x264_cpu_names"));
+  if (!detect || !names) return "";
+  // Each name stands for its instruction set with all those below it.
+  std::uint32_t upToAvx2 = 0;
+  std::uint32_t upToAvx512 = 0;
+  for (; names->flags; ++names) {
+    if (std::strcmp(names->name, "AVX2") == 0) upToAvx2 = names->flags;
+    if (std::strcmp(names->name, "AVX512") == 0) upToAvx512 = names->flags;
+  }
+  return "asm=" + std::to_string(detect() & ~(upToAvx512 & ~upToAvx2));
+}
+
 template <class T>
 auto Owned(T* object, void (*free)(T**)) {
   return std::shared_ptr<T>(object, [free](T* old) { free(&old); });
@@ -39,6 +72,10 @@ std::shared_ptr<AVCodecContext> OpenEncoder(engine::Pixels size) {
   encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   encoder->thread_count = kEncoderThreads;
   av_opt_set(encoder->priv_data, "crf", kQuality, 0);
+  if (const std::string settings = WithoutAvx512(*codec); !settings.empty()) {
+    Check(av_opt_set(encoder->priv_data, "x264-params", settings.c_str(), 0) >= 0,
+          "choose the encoder's instruction sets");
+  }
   Check(avcodec_open2(encoder.get(), codec, nullptr) >= 0, "open the encoder");
   return encoder;
 }

@@ -30,6 +30,8 @@ constexpr Vec3 kMiddle{0, 0.98f, 0};
 constexpr float kHandHeight = 1.15f;
 /// A player who has been sorting this long may be glad of the extra spool.
 constexpr float kExtraSpoolHintSeconds = 45;
+/// How tall a full spool stands on its way to its ball's place, in the ball's widths.
+constexpr float kFlightHeightInBalls = 1.25f;
 
 BoxCollider& AddTapBox(GameObject& object) {
   auto& box = object.Add<BoxCollider>();
@@ -69,7 +71,7 @@ void AddExtraSpoolFace(GameObject& root, ThreadRoll& roll) {
 void AddWoolDisplay(GameObject& root, ThreadRoll& roll) {
   // No wider than the ball, since six lie side by side.
   roll.woolTapSize = Vec3(2, 2.5f, 2) * kWoolBallRadius;
-  roll.heightOverBall = kSpoolSize.y / (kWoolBallCenter.y + kWoolBallRadius);
+  roll.flightScale = kFlightHeightInBalls * 2 * kWoolBallRadius / kSpoolSize.y;
   // Above the ball, where the finger that holds it doesn't hide the figure.
   roll.percentObj = root.AddChild("percentObj", kWoolBallCenter + kUp * (kWoolBallRadius + 0.1f));
   Canvas::AddToWorld(*roll.percentObj, {100, 44}, kUnitsPerPixel);

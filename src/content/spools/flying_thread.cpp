@@ -17,6 +17,12 @@ constexpr float kWidth = 0.125f;
 constexpr float kTurnLength = 2 * kPi * kWindingRadius;
 /// How high the way arches over the spools between, for each unit that it goes across.
 constexpr float kRise = 0.3f;
+/// The most that it rises, whip and all, above the line between its ends: the top row of spools
+/// stands this close under the bar along the top of the screen. It passes in front of the spools
+/// between, so it needs no more to clear them.
+constexpr float kHighestRise = 0.6f;
+/// The most that the way itself arches, which leaves the whip room to be seen.
+constexpr float kHighestArch = 0.45f;
 /// How far the way comes out towards the viewer: further than any spool reaches in front of its
 /// place, so that it passes before the spools between instead of through them.
 constexpr float kLeanOut = 2;
@@ -79,6 +85,8 @@ class StrandRenderer : public BlendShapeRenderer {
     const float reach = glm::distance(OnTheWay(shape, shape.first), OnTheWay(shape, shape.last));
     const Vec3 lift = glm::normalize(kUp * Across(way, toViewer) + toViewer);
     shape.bend = lift * (kWhip * BlendShapeWeight(0) / kFullWeight * reach);
+    const float headroom = kHighestRise - Rise(way, toViewer);
+    shape.bend -= kUp * std::max(glm::dot(shape.bend, kUp) - headroom, 0.0f);
     return shape;
   }
 
@@ -95,14 +103,18 @@ class StrandRenderer : public BlendShapeRenderer {
     return glm::length(flat - kUp * glm::dot(flat, kUp)) / std::max(glm::length(span), 1e-6f);
   }
 
-  /// The way arches up as far as it goes across, and comes out towards the viewer steeply at
-  /// either end, to have left the spool that it starts from before it reaches the next one.
+  /// How high the middle of the way arches up: as far as it goes across, up to a ceiling.
+  static float Rise(const Way& way, Vec3 toViewer) {
+    return std::min(kRise * Across(way, toViewer) * glm::distance(way.from, way.to), kHighestArch);
+  }
+
+  /// The way arches up, and comes out towards the viewer steeply at either end, to have left the
+  /// spool that it starts from before it reaches the next one.
   static Vec3 OnTheWay(const Shape& shape, float along) {
     const Vec3 span = shape.way.to - shape.way.from;
     const float arch = 4 * along * (1 - along);
     const float out = std::sqrt(std::max(std::sin(kPi * along), 0.0f));
-    return shape.way.from + span * along +
-           kUp * (kRise * Across(shape.way, shape.toViewer) * glm::length(span) * arch) +
+    return shape.way.from + span * along + kUp * (Rise(shape.way, shape.toViewer) * arch) +
            shape.toViewer * (kLeanOut * out);
   }
 

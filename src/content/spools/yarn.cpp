@@ -17,6 +17,7 @@ constexpr float kTopOfBase = 0.17f;
 constexpr float kStrandWidth = 0.105f;
 constexpr int kSides = 20;
 constexpr int kRings = 7;
+constexpr float kPegHole = 0.1f;
 
 /// One layer of the wool ball: a belt that reaches `latitude` either side of its own equator.
 struct Belt {
@@ -43,7 +44,8 @@ MeshBuilder Wind(const std::array<Vec2, kRings>& profile, const std::array<float
   });
 }
 
-MeshBuilder Winding() {
+/// `hole` is the radius left open at the top, for the peg.
+MeshBuilder Winding(float hole = kPegHole) {
   constexpr float r = kWindingRadius;
   constexpr float h = kWindingHeight / 2;
   MeshBuilder winding = Wind({{{r - 0.1f, -h - 0.01f},
@@ -52,7 +54,7 @@ MeshBuilder Winding() {
                                {r - 0.015f, h - 0.08f},
                                {r - 0.07f, h - 0.015f},
                                {r - 0.17f, h + 0.01f},
-                               {0.1f, h - 0.01f}}},
+                               {hole, h - 0.01f}}},
                              {0.35f, 0.85f, 1, 1, 0.95f, 0.9f, 0.6f});
   // Wound by hand, it is not quite round, which is what shows that it spins.
   return winding.ForEachVertex([](Vertex& vertex) {
@@ -84,13 +86,32 @@ MeshBuilder WoolBall() {
   return ball;
 }
 
+// The windings roll up into belts that go round the ball at slants, each moving its own way, so
+// that halfway they are loops through which one would see whatever lies behind. Three things keep
+// the roll closed all the way:
+// - the top winding, which travels furthest and is seen from above, becomes the ball's core, whose
+//   top closes as it goes;
+// - the roll leaves the peg no hole at the top, since the peg shrinks away inside it;
+// - a body of wool fills the loops: it stands inside the windings, clear of their tops and sides,
+//   and ends inside the core.
+constexpr float kClosedTop = 0.01f;
+constexpr Belt kFilling{0.8f, 90, {0, 0, 0}};
+constexpr Vec3 kFillingInTheRoll{0.25f, 0.62f, 0.25f};
+
 std::shared_ptr<Mesh> FullRoll() {
   MeshBuilder roll;
-  for (int slot = 0; slot < std::ssize(kBelts); ++slot) {
-    roll.Add(Winding().Transform(glm::mat4_cast(WindingRotation(slot))).Move(WindingCenter(slot)));
+  for (int slot = std::ssize(kBelts) - 1; slot >= 0; --slot) {
+    roll.Add(Winding(kClosedTop)
+                 .Transform(glm::mat4_cast(WindingRotation(slot)))
+                 .Move(WindingCenter(slot)));
   }
+  const Vec3 middle = (WindingCenter(0) + WindingCenter(std::ssize(kBelts) - 1)) / 2.0f;
+  roll.Add(BallLayer(kFilling)
+               .Scale(kFillingInTheRoll / (kWoolBallRadius * kFilling.radius))
+               .Move(middle));
   auto mesh = roll.Build();
-  mesh->AddBlendShape(WoolBall().Move(kWoolBallCenter).GetGeometry().vertices);
+  mesh->AddBlendShape(
+      WoolBall().Add(BallLayer(kFilling)).Move(kWoolBallCenter).GetGeometry().vertices);
   return mesh;
 }
 

@@ -30,8 +30,9 @@ class Descriptor {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// Never through a link in its place.
 std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (file < 0) return LastError();
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -55,6 +56,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+fs::path DraftOf(const fs::path& file) { return fs::path(file) += kDraftSuffix; }
+
 std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code error;
@@ -65,8 +68,13 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes
   const Descriptor lock(folder, O_RDONLY | O_DIRECTORY);
   if (lock < 0) return LastError();
   flock(lock, LOCK_EX);
-  const fs::path draft = fs::path(file) += ".tmp";
+  const fs::path draft = DraftOf(file);
   error = WriteAndSync(draft, bytes);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    // A link in the place of our draft is cleared, and whatever it leads to is left alone.
+    unlink(draft.c_str());
+    error = WriteAndSync(draft, bytes);
+  }
   if (!error) fs::rename(draft, file, error);
   if (error) {
     unlink(draft.c_str());

@@ -53,16 +53,26 @@ std::optional<Contents> Read(const fs::path& file) {
 
 // The spare was written with the file, so its value of a dropped member is the last good one. The
 // next write would otherwise put the loss into the spare too.
-void TakeFromSpare(Contents& contents, const fs::path& file, const fs::path& spareFile) {
-  const std::optional<Contents> spare = Read(spareFile);
-  if (!spare) return;
+void TakeFromSpare(Contents& contents, const Contents& spare, const fs::path& file,
+                   const fs::path& spareFile) {
   for (const std::string& key : contents.dropped) {
-    const auto kept = spare->values.find(key);
-    if (kept == spare->values.end()) continue;
+    const auto kept = spare.values.find(key);
+    if (kept == spare.values.end()) continue;
     contents.values.insert(*kept);
     Debug::LogWarning(fmt::format("{}: \"{}\" is taken from {}", file.string(), key,
                                   spareFile.filename().string()));
   }
+}
+
+// The members that the spare holds otherwise than the file.
+PrefValues Disputed(const PrefValues& values, const PrefValues& spare) {
+  PrefValues disputed;
+  for (const auto& [key, value] : spare) {
+    if (const auto found = values.find(key); found != values.end() && found->second != value) {
+      disputed.emplace(key, value);
+    }
+  }
+  return disputed;
 }
 
 std::string ToText(const PrefValues& values) {
@@ -100,7 +110,10 @@ PrefValues PrefsFile::Load() {
     return std::move(spare->values);
   }
   if (auto contents = Read(file_)) {
-    if (!contents->dropped.empty()) TakeFromSpare(*contents, file_, spare_);
+    if (const std::optional<Contents> spare = Read(spare_)) {
+      TakeFromSpare(*contents, *spare, file_, spare_);
+      spareValues_ = Disputed(contents->values, spare->values);
+    }
     return std::move(contents->values);
   }
 
@@ -126,10 +139,24 @@ bool PrefsFile::SetAside() const {
   return !error;
 }
 
+std::optional<PrefValue> PrefsFile::SpareValue(std::string_view key) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = spareValues_.find(key);
+  return found == spareValues_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void PrefsFile::Settle(std::string_view key) {
+  const std::scoped_lock lock(mutex_);
+  if (const auto found = spareValues_.find(key); found != spareValues_.end()) {
+    spareValues_.erase(found);
+  }
+}
+
 void PrefsFile::Write(PrefValues values) {
   if (!writable_) return;
   const std::scoped_lock lock(mutex_);
   waiting_ = std::move(values);
+  spareWaiting_ = spareValues_;
   if (!writer_.joinable()) writer_ = std::thread(&PrefsFile::WriteUntilStopped, this);
   changed_.notify_all();
 }
@@ -145,19 +172,20 @@ void PrefsFile::WriteUntilStopped() {
     changed_.wait(lock, [this] { return waiting_ || stopping_; });
     if (!waiting_) return;
     const PrefValues values = *std::exchange(waiting_, std::nullopt);
+    PrefValues spare = values;
+    for (const auto& [key, value] : spareWaiting_) spare.insert_or_assign(key, value);
     writing_ = true;
     lock.unlock();
-    WriteNow(values);
+    WriteNow(values, spare);
     lock.lock();
     writing_ = false;
     changed_.notify_all();
   }
 }
 
-void PrefsFile::WriteNow(const PrefValues& values) {
-  const std::string text = ToText(values);
-  std::error_code error = WriteFileAtomically(file_, text);
-  if (!error) error = WriteFileAtomically(spare_, text);
+void PrefsFile::WriteNow(const PrefValues& values, const PrefValues& spare) {
+  std::error_code error = WriteFileAtomically(file_, ToText(values));
+  if (!error) error = WriteFileAtomically(spare_, ToText(spare));
   if (error && !failureReported_) {
     Debug::LogError(
         fmt::format("Progress can't be saved to {}: {}", file_.string(), error.message()));

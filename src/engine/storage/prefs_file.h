@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -23,8 +24,16 @@ class PrefsFile {
 
   /// What is stored. A damaged file is set aside, and the spare copy takes its place, as it does
   /// for a missing file. A member of a kind that is never stored is dropped alone, and its value
-  /// is taken from the spare copy when that holds one.
+  /// is taken from the spare copy when that holds one. Call once.
   PrefValues Load();
+
+  /// The spare copy's value of a member that the file holds otherwise, until it is settled. Any
+  /// thread.
+  std::optional<PrefValue> SpareValue(std::string_view key) const;
+  /// The value of the key in hand has been read or written, so the spare copy takes it from now
+  /// on. Until then, a write leaves the spare's own value: the file's may be one that can't be
+  /// read.
+  void Settle(std::string_view key);
 
   /// Returns at once. Values that are still waiting are superseded.
   void Write(PrefValues values);
@@ -33,7 +42,7 @@ class PrefsFile {
  private:
   bool SetAside() const;
   void WriteUntilStopped();
-  void WriteNow(const PrefValues& values);
+  void WriteNow(const PrefValues& values, const PrefValues& spare);
 
   const std::filesystem::path file_;
   const std::filesystem::path spare_;
@@ -41,9 +50,13 @@ class PrefsFile {
   bool writable_ = true;
   bool failureReported_ = false;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<PrefValues> waiting_;
+  /// What the spare copy holds otherwise than the file and still keeps, now and in the write that
+  /// waits.
+  PrefValues spareValues_;
+  PrefValues spareWaiting_;
   bool writing_ = false;
   bool stopping_ = false;
   std::thread writer_;

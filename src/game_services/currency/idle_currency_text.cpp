@@ -187,11 +187,16 @@ void IdleCurrency::SetIdleCurrency(const std::string& key, IdleCurrency value) {
 }
 
 IdleCurrency IdleCurrency::GetIdleCurrency(const std::string& key, IdleCurrency fallback) {
-  const std::string text = engine::Prefs::GetString(key, "");
-  const std::size_t hyphen = text.find('-');
-  if (hyphen == text.npos) return fallback;
-  const auto stored = ParsePair(text.substr(0, hyphen), text.substr(hyphen + 1));
-  return stored && stored->Exp >= 0 && stored->Exp <= kLargestStoredExponent ? *stored : fallback;
+  const auto read = [](std::string_view text) -> std::optional<IdleCurrency> {
+    const std::size_t hyphen = text.find('-');
+    if (hyphen == text.npos) return std::nullopt;
+    const auto stored = ParsePair(text.substr(0, hyphen), text.substr(hyphen + 1));
+    if (!stored || stored->Exp < 0 || stored->Exp > kLargestStoredExponent) return std::nullopt;
+    return stored;
+  };
+  const std::string text = engine::Prefs::GetString(
+      key, "", [&](std::string_view stored) { return read(stored).has_value(); });
+  return read(text).value_or(fallback);
 }
 
 }  // namespace game

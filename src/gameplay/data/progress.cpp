@@ -16,9 +16,11 @@ constexpr char kAutoFillCountKey[] = "currentAutoFillCount";
 constexpr char kExtraSpoolCountKey[] = "currentExtraSpoolCount";
 constexpr char kChallengeGroupsWonKey[] = "challengeGroupsWon";
 
+// An index past those that exist is damage, as a value of another type is.
 int StoredIndex(const char* key, int count) {
-  const int index = Prefs::GetInt(key);
-  return index >= 0 && index < count ? index : 0;
+  const auto exists = [count](int index) { return index >= 0 && index < count; };
+  const int index = Prefs::GetInt(key, 0, exists);
+  return exists(index) ? index : 0;
 }
 
 }  // namespace

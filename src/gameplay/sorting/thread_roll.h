@@ -63,9 +63,10 @@ class ThreadRoll : public engine::Component {
   engine::Handle<engine::Renderer> woolBall;
   /// What `boxCollider` shrinks to around the ball.
   engine::Vec3 woolTapSize{1};
-  /// How many times taller a full spool stands than its ball of wool, at the same scale. A spool
-  /// comes to its ball's place small enough to stand within the ball, and grows as it rolls up.
-  float heightOverBall = 1;
+  /// The scale at which a full spool comes to its ball's place: about as tall as the ball and
+  /// narrower, so that it stays clear of the balls beside it and of the hoop, and rolling up into
+  /// the ball (which is drawn at one) changes its shape more than its size.
+  float flightScale = 1;
   engine::Handle<engine::GameObject> percentObj;
   engine::Handle<engine::Text> _percentText;
   /// Optional.

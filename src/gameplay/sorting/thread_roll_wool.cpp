@@ -1,5 +1,8 @@
 // ThreadRoll as a ball of wool in the mini game.
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
@@ -20,17 +23,24 @@ constexpr float kShrinkSeconds = 0.5f;
 constexpr float kMorphDelay = 0.55f;
 constexpr float kMorphSeconds = 0.3f;
 
-/// The root's scale while the spool rolls up into its ball, `share` of the way, so that it never
-/// stands out of the ball's room: a full spool comes in at a fraction of one, the ball ends at one.
-float RollingScale(float heightOverBall, float share) {
-  return 1 / glm::mix(heightOverBall, 1.0f, share);
+/// From `from` to `to`, `share` of the way, by equal factors: each frame grows or shrinks it by as
+/// much of its size, whether it is large or small.
+float ScaleBetween(float from, float to, float share) { return from * std::pow(to / from, share); }
+
+/// How far the windings have rolled up into the ball at `share` of the morph's time. They set off
+/// gently and slow into the ball's own size and shape, with no frame that leaps, and are the ball
+/// already on the morph's last frame (at the game's 30 a second), so that the ball takes over
+/// unseen.
+float RolledUp(float share) {
+  constexpr float kHeldAtTheEnd = 1.0f / 30 / kMorphSeconds;
+  return Eased(Ease::InOutSine, std::min(share / (1 - kHeldAtTheEnd), 1.0f));
 }
 
 }  // namespace
 
 // Each spool keeps to its own room all the way: the empty ones shrink away where they stand before
-// anything can reach them, and the full ones shrink as they leave, so that none passes through
-// another on the way or stands over the hoop once it shows.
+// anything can reach them, and the full ones shrink to `flightScale` as they go, so that none
+// passes through another on the way or stands over the hoop once it shows.
 void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject* pos) {
   if (isEmpty) {
     fillComplete = true;
@@ -43,8 +53,13 @@ void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject
     Owner().Destroy(kLeaveSeconds);
   } else {
     Tween::Move(Owner(), pos->Position(), kFlightSeconds).SetEase(Ease::InOutQuad);
-    Tween::Scale(Owner(), Vec3(RollingScale(heightOverBall, 0)), kFlightSeconds)
-        .SetEase(Ease::OutCubic);
+    const float start = Owner().LocalScale().x;
+    Tween::Value(*this, 0.0f, 1.0f, kFlightSeconds,
+                 [this, start](float share) {
+                   Owner().SetLocalScale(Vec3(ScaleBetween(start, flightScale, share)));
+                 })
+        // Most of it on the way out, before it meets the others flying to their places.
+        .SetEase(Ease::OutQuad);
     // The balls lie closer together than a spool is tall.
     boxCollider->center = Owner().InverseTransformPoint(woolBall->Owner().Position());
     boxCollider->size = woolTapSize;
@@ -54,23 +69,18 @@ void ThreadRoll::MoveToPositionAfterMiniGameStart(bool isEmpty, const GameObject
 
 void ThreadRoll::SwitchRollAfterMinigamePosSet() {
   SwitchRoll();
-  Tween::Value(*this, 0.0f, BlendShapeRenderer::kFullWeight, kMorphSeconds,
-               [this](float weight) {
-                 FullRoll->SetBlendShapeWeight(0, weight);
-                 const float share = weight / BlendShapeRenderer::kFullWeight;
-                 Owner().SetLocalScale(Vec3(RollingScale(heightOverBall, share)));
-               })
-      // It sets off gently from the still spool and slows into the ball's own size and shape, so
-      // that the ball takes over unseen.
-      .SetEase(Ease::InOutCubic)
-      .OnComplete([this] {
-        FullRoll->SetEnabled(false);
-        woolMat_1->SetColor(GetColor(RetunThreadType()));
-        woolMat_1->SetFloat(kRevealProperty, 0);
-        woolBall->SetEnabled(true);
-        reelObjects->SetLocalScale(0);
-        reelObjects->SetActive(false);
-      });
+  Tween::Value(*this, 0.0f, 1.0f, kMorphSeconds, [this](float share) {
+    const float rolled = RolledUp(share);
+    FullRoll->SetBlendShapeWeight(0, BlendShapeRenderer::kFullWeight * rolled);
+    Owner().SetLocalScale(Vec3(ScaleBetween(flightScale, 1, rolled)));
+  }).OnComplete([this] {
+    FullRoll->SetEnabled(false);
+    woolMat_1->SetColor(GetColor(RetunThreadType()));
+    woolMat_1->SetFloat(kRevealProperty, 0);
+    woolBall->SetEnabled(true);
+    reelObjects->SetLocalScale(0);
+    reelObjects->SetActive(false);
+  });
 }
 
 void ThreadRoll::SwitchRoll() {
@@ -103,9 +113,9 @@ void ThreadRoll::ShowWoolLeft(float progress, int percent) {
 void ThreadRoll::MoveDown() {
   AudioManager::Instance().PlayHaptic(HapticKind::HeavyImpact);
   fillComplete = true;
-  Tween::Scale(Owner(), Vec3(0), kShrinkSeconds).OnComplete([this] {
-    percentObj->SetActive(false);
-  });
+  // The ball is used up, so none of it is left to shrink; what it had left goes with it.
+  percentObj->SetActive(false);
+  Tween::Scale(Owner(), Vec3(0), kShrinkSeconds);
 }
 
 void ThreadRoll::EnableAndDisAbleHand(bool value) {

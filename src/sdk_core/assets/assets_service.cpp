@@ -261,6 +261,13 @@ void AssetsService::OnDeinitialize() {
 }
 
 void AssetsService::CleanCache() const {
+  // First, or the walks below would take what is behind a link for the cache's own.
+  for (const std::string& link : Cache::DeleteLinks(CachePaths::kResourcesFolder)) {
+    Log::InfoFormat("Removed undefined assets resource from the cache: {0}", link);
+  }
+  for (const std::string& link : Cache::DeleteLinks(CachePaths::kTemporaryFolder)) {
+    Log::InfoFormat("Removed unused assets temporary file from the cache: {0}", link);
+  }
   Cache::DeleteDrafts();
   std::set<std::string> declared;
   for (const AssetsResource& resource : Node().resources) {

@@ -73,6 +73,64 @@ TEST_F(SpoolLookTest, TheRolledUpRollIsTheWoolBall) {
   EXPECT_NEAR(GreenPixels(), roll, 10);
 }
 
+/// The largest patch of the magenta background, or of the wooden peg, that shows through the
+/// yarn: one that the outside cannot reach without crossing something else.
+int LargestHoleIn(const Bitmap& picture) {
+  const Pixels size = picture.size;
+  const auto isSeenThrough = [&](Pixels at) {
+    const Color seen = picture.At(at);
+    const bool background = seen.r > seen.g + 0.25f && seen.b > seen.g + 0.25f;
+    const bool wood = seen.r > seen.g + 0.1f && seen.r > seen.b + 0.25f;
+    return background || wood;
+  };
+  std::vector<char> reached(size.x * size.y);
+  // How many pixels a patch has that none before it took.
+  const auto fill = [&](std::vector<Pixels> open) {
+    int pixels = 0;
+    while (!open.empty()) {
+      const Pixels at = open.back();
+      open.pop_back();
+      if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) continue;
+      char& seen = reached[at.y * size.x + at.x];
+      if (seen || !isSeenThrough(at)) continue;
+      seen = 1;
+      ++pixels;
+      open.insert(open.end(),
+                  {{at.x + 1, at.y}, {at.x - 1, at.y}, {at.x, at.y + 1}, {at.x, at.y - 1}});
+    }
+    return pixels;
+  };
+  std::vector<Pixels> edge;
+  for (int x = 0; x < size.x; ++x) edge.insert(edge.end(), {{x, 0}, {x, size.y - 1}});
+  for (int y = 0; y < size.y; ++y) edge.insert(edge.end(), {{0, y}, {size.x - 1, y}});
+  fill(edge);
+  int largest = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) largest = std::max(largest, fill({{x, y}}));
+  }
+  return largest;
+}
+
+TEST_F(SpoolLookTest, TheRollStaysClosedAllTheWayIntoTheBall) {
+  Screen::SetSize(400, 400);
+  camera->backgroundColor = {1, 0, 1};
+  for (MeshRenderer* winding : spool.windings) winding->SetEnabled(false);
+  spool.fullRoll->Owner().SetActive(true);
+  spool.fullRoll->OwnMaterial()->SetColor(kGreen);
+  // Seen from where the game's camera sees the balls, and from a little to either side.
+  for (const float turn : {0.0f, -30.0f, 30.0f}) {
+    spool.reel->SetLocalEulerAngles({0, turn, 0});
+    spool.reelObjects->SetLocalScale(1);
+    for (int weight = 0; weight <= 100; weight += 5) {
+      spool.fullRoll->SetBlendShapeWeight(0, float(weight));
+      RunFrames();
+      // A speck where two belts cross at the edge is no hole.
+      EXPECT_LE(LargestHoleIn(Graphics::Capture()), 8)
+          << "turned " << turn << ", at weight " << weight;
+    }
+  }
+}
+
 TEST_F(SpoolLookTest, AStandSpinsWithItsReelAndThenFacesFrontAgain) {
   for (int frame = 0; frame < 10; ++frame) {
     spool.reel->Rotate(kUp, 15);

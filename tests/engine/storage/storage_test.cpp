@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json_asset.h"
 #include "engine/storage/prefs.h"
+#include "sdk_support/files.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -88,6 +89,27 @@ TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
   }
   EXPECT_EQ(Prefs::GetInt("level"), 2);
   EXPECT_THAT(log.Lines(LogLevel::Error), testing::ElementsAre(HasSubstr("can't be saved")));
+}
+
+TEST_F(PrefsTest, ASaveThatFailsDamagesNothingAndTheNextOneTriesAgain) {
+  Prefs::SetString("progress", "before");
+  Prefs::SaveAndWait();
+  const std::string after(100, 'x');
+  {
+    // Like a disk that has filled up.
+    const support::FileSizeLimit full(8);
+    Prefs::SetString("progress", after);
+    Prefs::SaveAndWait();
+  }
+  for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+    EXPECT_THAT(ReadFile(dataDir.Path() / file).value_or(""), HasSubstr("before")) << file;
+  }
+  EXPECT_THAT(log.Lines(LogLevel::Error), testing::ElementsAre(HasSubstr("can't be saved")));
+  Prefs::SetInt("level", 2);
+  Prefs::SaveAndWait();
+  Relaunch();
+  EXPECT_EQ(Prefs::GetString("progress"), after);
+  EXPECT_EQ(Prefs::GetInt("level"), 2);
 }
 
 TEST(JsonAsset, AFaultNamesTheFileAndThePlace) {

@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/blend_shape_renderer.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/layout/placement.h"
+#include "game_services/common/constants.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/sorting/thread_loose.h"
 #include "harness/game_test.h"
@@ -9,6 +11,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using Generic::Constants::Panel_GamePlay;
 
 constexpr Bounds kNothing{Vec3(std::numeric_limits<float>::max()),
                           Vec3(std::numeric_limits<float>::lowest())};
@@ -76,6 +79,33 @@ std::vector<std::pair<Vec3, Vec3>> StrandEdges(const ThreadLoose& thread) {
   return edges;
 }
 
+/// The rows of the screen, in pixels from the bottom, that the HUD leaves to the board: from the
+/// top of its lowest buttons to the bottom of the bar along the top edge, wallet and cog included.
+struct Board {
+  float bottom = 0;
+  float top = std::numeric_limits<float>::max();
+};
+
+Board BoardBetweenTheBars() {
+  const Vec2 screen = Camera::Main()->PixelSize();
+  Board board;
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->IsInWorld()) continue;
+    VisitElements(*canvas, [&](GameObject& element, const Placement& placement) {
+      bool ofTheHud = false;
+      for (const GameObject* above = &element; above; above = above->Parent()) {
+        ofTheHud = ofTheHud || above->Name() == Panel_GamePlay || above->Name() == "defaultPanel";
+      }
+      const Rect seen = placement.VisibleRect();
+      if (!ofTheHud || !placement.IsVisible() || seen.Size().y > screen.y / 4) return;
+      const float middle = (seen.min.y + seen.max.y) / 2;
+      if (middle > screen.y * 3 / 4) board.top = std::min(board.top, seen.min.y);
+      if (middle < screen.y / 4) board.bottom = std::max(board.bottom, seen.max.y);
+    });
+  }
+  return board;
+}
+
 class LooseThreadTest : public harness::GameTest {
  protected:
   static const ThreadRolls& Spools() {
@@ -83,8 +113,11 @@ class LooseThreadTest : public harness::GameTest {
   }
 
   /// Makes the move by touch, and follows its thread at every frame until it has landed. What it
-  /// passes through on the way, other than the spools at its two ends, is a failure.
+  /// passes through on the way, other than the spools at its two ends, is a failure, and so is a
+  /// row that it is drawn on under the bars at the top and the bottom of the screen.
   void FlyAndWatch(int from, int to, const std::string& where) {
+    const Board board = BoardBetweenTheBars();
+    ASSERT_GT(board.top, board.bottom) << where;
     std::vector<Bounds> boxes;
     for (const auto& spool : Spools()) boxes.push_back(spool ? SpoolBox(*spool) : kNothing);
     player->Move(from, to);
@@ -94,6 +127,13 @@ class LooseThreadTest : public harness::GameTest {
       for (const ThreadLoose* thread : GameObject::FindComponents<ThreadLoose>()) {
         const auto edges = StrandEdges(*thread);
         framesDrawn += !edges.empty();
+        for (const auto& [a, b] : edges) {
+          for (const Vec3 corner : {a, b}) {
+            const float row = Camera::Main()->WorldToScreenPoint(corner).y;
+            ASSERT_LT(row, board.top) << where << ", frame " << frame << ": under the top bar";
+            ASSERT_GT(row, board.bottom) << where << ", frame " << frame << ": under the buttons";
+          }
+        }
         for (size_t k = 0; k < boxes.size(); ++k) {
           if (std::cmp_equal(k, from) || std::cmp_equal(k, to)) continue;
           for (const auto& [a, b] : edges) {
@@ -114,8 +154,8 @@ TEST_F(LooseThreadTest, TheThreadFliesClearOfEverySpoolBetweenItsEnds) {
   for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
     options.engine.width = width;
     options.engine.height = height;
-    // Three spools in a row, and five, seven, nine, eleven and thirteen in rows above each other.
-    for (const int level : {2, 4, 8, 28, 40, 80}) {
+    // Three spools in a row, and from five to thirteen in rows above each other.
+    for (const int level : {2, 4, 8, 28, 40, 44, 80}) {
       StartClassic(level);
       Wait(0.5);
       if (level == 2) {

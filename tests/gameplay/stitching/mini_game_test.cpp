@@ -1,5 +1,8 @@
 #include "gameplay/stitching/mini_game.h"
 
+#include <bit>
+#include <map>
+
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/blend_shape_renderer.h"
 #include "engine/render/renderers/line_renderer.h"
@@ -96,6 +99,25 @@ TEST_F(MiniGameTest, HoldingSewsAColourWithItsYarnRunningToTheBall) {
   Wait(0.6);
   EXPECT_TRUE(Look().HasScreen(Panel_LevelComplete));
   EXPECT_FALSE(SoundPlays());
+}
+
+TEST_F(MiniGameTest, TheWoolLeftIsShownWhileThereIsABallAndGoesWithIt) {
+  Reach(3);
+  for (int ball = 0; ball < 3; ++ball) {
+    Hold(ball);
+    session->RunFrames(2);
+    EXPECT_TRUE(Look().HasText(std::to_string(int(100 - 100 * StitchOf(ball).Progress())) + "%"));
+    SewToTheEnd(ball);
+    Release();
+    // Every frame from the last stitch on, the picture included.
+    for (int frame = 0; frame < 20; ++frame) {
+      for (const std::string& text : Look().texts) {
+        EXPECT_FALSE(text.ends_with('%')) << "ball " << ball << ", frame " << frame << ": " << text;
+      }
+      session->RunFrames();
+    }
+  }
+  EXPECT_TRUE(Look().HasScreen(Panel_LevelComplete) || Game().isLevelComplete);
 }
 
 TEST_F(MiniGameTest, TheRemoteSpeedSetsThePaceUnlessItIsNotPositive) {
@@ -206,16 +228,74 @@ Rect DrawnArea(const GameObject& root) {
   return area;
 }
 
-float SharedArea(const Rect& a, const Rect& b) {
-  const Vec2 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-  return shared.x * shared.y;
-}
+/// The screen's pixels, each with a bit for every object whose triangles cover it as they are drawn
+/// now, morphs and all. Shadows, which may fall on what stands beside, are left out.
+class Coverage {
+ public:
+  explicit Coverage(Pixels size) : size_(size), bits_(size.x * size.y) {}
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
+  void Add(const GameObject& root, int bit) {
+    for (const MeshRenderer* renderer : GameObject::FindComponents<MeshRenderer>()) {
+      if (!renderer->IsActiveAndEnabled() || !IsBelow(renderer->Owner(), root)) continue;
+      if (renderer->Owner().Name() == "Shadow") continue;
+      const auto* morph = dynamic_cast<const BlendShapeRenderer*>(renderer);
+      const float share = morph ? morph->BlendShapeWeight(0) / BlendShapeRenderer::kFullWeight : 0;
+      const Mesh& mesh = *renderer->GetMesh();
+      std::vector<Vec2> seen(mesh.Vertices().size());
+      for (size_t i = 0; i < seen.size(); ++i) {
+        Vec3 point = mesh.Vertices()[i].position;
+        if (share > 0) point = glm::mix(point, mesh.BlendShapes()[0][i].position, share);
+        seen[i] = Camera::Main()->WorldToScreenPoint(renderer->Owner().TransformPoint(point));
+      }
+      const auto& corners = mesh.Indices();
+      for (size_t k = 0; k + 3 <= corners.size(); k += 3) {
+        Fill(seen[corners[k]], seen[corners[k + 1]], seen[corners[k + 2]], 1u << bit);
+      }
+    }
+  }
+
+  /// For each two objects, the pixels that both cover.
+  std::map<std::pair<int, int>, int> Shared() const {
+    std::map<std::pair<int, int>, int> shared;
+    for (const std::uint32_t bits : bits_) {
+      if (std::popcount(bits) < 2) continue;
+      for (int a = 0; a < 32; ++a) {
+        for (int b = a + 1; b < 32; ++b) {
+          if ((bits >> a & 1) && (bits >> b & 1)) ++shared[{a, b}];
+        }
+      }
+    }
+    return shared;
+  }
+
+ private:
+  void Fill(Vec2 a, Vec2 b, Vec2 c, std::uint32_t bit) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 p) {
+      return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    };
+    const float area = side(a, b, c);
+    if (std::abs(area) < 1e-6f) return;
+    const Vec2 low = glm::max(glm::floor(glm::min(a, glm::min(b, c))), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(glm::max(a, glm::max(b, c))), Vec2(size_) - 1.0f);
+    for (int y = int(low.y); y <= int(high.y); ++y) {
+      for (int x = int(low.x); x <= int(high.x); ++x) {
+        const Vec2 p(x + 0.5f, y + 0.5f);
+        const float ab = side(a, b, p) * area, bc = side(b, c, p) * area, ca = side(c, a, p) * area;
+        if (ab >= 0 && bc >= 0 && ca >= 0) bits_[y * size_.x + x] |= bit;
+      }
+    }
+  }
+
+  Pixels size_;
+  std::vector<std::uint32_t> bits_;
+};
 
 bool IsDrawn(const Rect& area) { return glm::all(glm::greaterThan(area.Size(), Vec2(0.5f))); }
+
+/// How much larger or smaller the later of two lengths is, as a share of the smaller.
+float Step(float before, float after) {
+  return std::max(before, after) / std::min(before, after) - 1;
+}
 
 TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
   for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
@@ -223,52 +303,68 @@ TEST_F(MiniGameTest, TheSpoolsBecomeBallsWithoutTouchingEachOtherOrTheHoop) {
     options.engine.height = height;
     // Balls in a honeycomb, in rows of three and two, five and four, six and five; with empty
     // spools and the locked extra one among them.
-    for (const int level : {5, 12, 28, 40, 80}) {
+    for (const int level : {3, 5, 12, 28, 40, 80}) {
       StartClassic(level);
       const std::string where = fmt::format("{}x{}, level {}", width, height, level);
       GameManager::Instance().AutoCompleteFunction();
       const ThreadRolls spools = GameManager::Instance().CurrentLevel()->_currentThreadRolls;
+      const int hoopBit = int(spools.size());
       std::vector<Rect> places;
       for (const auto& spool : spools) places.push_back(DrawnArea(spool->Owner()));
       const GameObject& hoop =
           *GameManager::Instance().CurrentLevel()->_miniGame_Obj->FindChild("Hoop");
 
-      // The full spools' areas at every frame, to be held against the balls' at rest.
-      std::vector<std::vector<Rect>> frames;
+      std::vector<Rect> before(spools.size());
+      std::pair<float, std::string> steepest{0, ""};
+      int touching = 0;
+      std::vector<float> smallest(spools.size(), std::numeric_limits<float>::max());
       bool ballsShow = false;
       for (int frame = 0; !ballsShow || frame < 90; ++frame) {
         ASSERT_LT(frame, 150) << where;
         session->RunFrames();
         const std::string when = fmt::format("{}, frame {}", where, frame);
-        std::vector<Rect>& full = frames.emplace_back(spools.size());
-        for (size_t i = 0; i < spools.size(); ++i) {
-          const Rect drawn = spools[i] ? DrawnArea(spools[i]->Owner()) : Rect{};
-          if (!IsDrawn(drawn)) continue;
-          if (!IsEmpty(spools[i]->GetSlots())) {
-            full[i] = drawn;
-            ballsShow = ballsShow || spools[i]->woolBall->Enabled();
-            if (hoop.ActiveInHierarchy()) {
-              EXPECT_FALSE(Overlap(drawn, DrawnArea(hoop))) << when << ": spool " << i;
-            }
+        // Until they set off, they stand where the level put them.
+        const bool flying = GameManager::Instance().isMiniGameEnable;
+        Coverage drawn(Pixels(Camera::Main()->PixelSize()));
+        if (hoop.ActiveInHierarchy()) drawn.Add(hoop, hoopBit);
+        for (int i = 0; i < std::ssize(spools); ++i) {
+          const Rect area = spools[i] ? DrawnArea(spools[i]->Owner()) : Rect{};
+          if (!IsDrawn(area)) continue;
+          if (IsEmpty(spools[i]->GetSlots())) {
+            // An empty spool shrinks away in its own place, and is gone before the balls show.
+            EXPECT_FALSE(ballsShow) << when << ": an empty spool is left";
+            const Rect room{places[i].min - 10.0f, places[i].max + 10.0f};
+            EXPECT_TRUE(room.Contains(area.min) && room.Contains(area.max)) << when;
             continue;
           }
-          // An empty spool shrinks away in its own place, and is gone before the balls show.
-          EXPECT_FALSE(ballsShow) << when << ": an empty spool is left";
-          const Rect room{places[i].min - 10.0f, places[i].max + 10.0f};
-          EXPECT_TRUE(room.Contains(drawn.min) && room.Contains(drawn.max)) << when;
-        }
-      }
-      // Balls in a honeycomb may share a corner of their boxes, but nothing may come closer.
-      for (size_t frame = 0; frame < frames.size(); ++frame) {
-        for (size_t a = 0; a < spools.size(); ++a) {
-          for (size_t b = a + 1; b < spools.size(); ++b) {
-            EXPECT_LE(SharedArea(frames[frame][a], frames[frame][b]),
-                      SharedArea(frames.back()[a], frames.back()[b]) + 1)
-                << where << ", frame " << frame << ": spools " << a << " and " << b;
+          if (flying) drawn.Add(spools[i]->Owner(), i);
+          ballsShow = ballsShow || spools[i]->woolBall->Enabled();
+          if (IsDrawn(before[i])) {
+            for (const int axis : {0, 1}) {
+              const float step = Step(before[i].Size()[axis], area.Size()[axis]);
+              if (step > steepest.first) steepest = {step, fmt::format("{}: spool {}", when, i)};
+            }
           }
+          before[i] = area;
+          smallest[i] = std::min(smallest[i], area.Size().x * area.Size().y);
+        }
+        for (const auto& [pair, pixels] : drawn.Shared()) {
+          const auto [a, b] = pair;
+          ADD_FAILURE() << when << ": spool " << a << " covers "
+                        << (b == hoopBit ? "the hoop" : fmt::format("spool {}", b)) << " by "
+                        << pixels << " pixels";
+          ASSERT_LT(++touching, 5) << where;
         }
       }
+      // It grows or shrinks into its ball by small steps, and never bursts into it.
+      EXPECT_LE(steepest.first, 0.15f) << steepest.second;
       ASSERT_TRUE(Game().IsSewable()) << where;
+      // On its way no spool shrinks into a speck: it is never drawn much smaller than its ball.
+      for (int i = 0; i < std::ssize(spools); ++i) {
+        if (!IsDrawn(before[i]) || !spools[i]->woolBall->Enabled()) continue;
+        EXPECT_GE(smallest[i], 0.5f * before[i].Size().x * before[i].Size().y)
+            << where << ": spool " << i;
+      }
     }
   }
 }

@@ -381,5 +381,70 @@ TEST_F(AssetsTest, OutsideNamesReachNothingOutsideTheCache) {
   EXPECT_TRUE(Service().IsTemporaryResourceUpToDate(longUrl, 1));
 }
 
+TEST_F(AssetsTest, TheCacheGoesThroughNoLinkAndCleaningRemovesOnlyTheLink) {
+  const support::TempFolder outside;
+  const fs::path data = dataDir.Path();
+  const auto everything = [&] {
+    std::set<std::string> files;
+    for (const fs::path& root : {data, outside.Path()}) {
+      for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const bool isPrefs = entry.path().filename().string().starts_with("prefs.");
+        if (!entry.is_symlink() && entry.is_regular_file() && !isPrefs)
+          files.insert(entry.path().string() + "=" + *engine::ReadFile(entry.path()));
+      }
+    }
+    return files;
+  };
+  const std::pair<std::string, fs::path> links[] = {
+      {"Temp", "."},
+      {"AssetBundles", "."},
+      {"Temp", outside.Path()},
+      {"AssetBundles", outside.Path()},
+      {"AssetBundles/ui", outside.Path() / "sub"},
+      {"Temp/sub", outside.Path()},
+      {"AssetBundles/logo.png", outside.Path() / "own.png"},
+      {"AssetBundles/logo.meta", outside.Path() / "logo.meta"},
+      {"Temp/x.meta", outside.Path() / "logo.meta"}};
+  for (const auto& [place, target] : links) {
+    fs::remove_all(data / "AssetBundles");
+    fs::remove_all(data / "Temp");
+    for (const char* file : {"saved", "notes/saved", "AssetBundles/logo.png", "Temp/x.png"})
+      Put(file, Png(9).body);
+    Put("AssetBundles/logo.meta", R"({"fileVersion":1,"fileExtension":".png"})");
+    Put("Temp/x.meta", R"({"fileVersion":1,"fileExtension":".png"})");
+    for (const char* file : {"own.png", "sub/deep.png", "sub/deep.meta", "logo.meta"}) {
+      ASSERT_FALSE(engine::WriteFileAtomically(outside.Path() / file, "outside"));
+    }
+    fs::remove_all(data / place);
+    fs::create_symlink(target, data / place);
+    std::set<std::string> before = everything();
+
+    LaunchWithLogo();
+    EXPECT_FALSE(fs::is_symlink(data / place)) << place << " -> " << target;
+    // Behind the link, nothing has gone. In the cache, what lost its record has.
+    std::erase_if(before, [&](const std::string& file) {
+      return place.ends_with(".meta") &&
+             file.starts_with(fs::path(data / place).replace_extension(".png").string());
+    });
+    EXPECT_THAT(everything(), testing::IsSupersetOf(before)) << place << " -> " << target;
+    EXPECT_GT(WidthOf(Service().LoadTexture("logo")), 0) << place;
+    EXPECT_EQ(DownloadUrl(server.Url("/logo"), 1)->StatusCode(), 0) << place;
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data / "Temp")) ||
+                 fs::is_symlink(fs::symlink_status(data / "AssetBundles")));
+  }
+
+  // A link made while the game runs is not followed either: the download fails, and nothing is
+  // written through it.
+  for (const char* place : {"AssetBundles", "Temp"}) {
+    LaunchWithLogo(R"("requiredVersion":2)");
+    fs::remove_all(data / place);
+    fs::create_symlink(outside.Path(), data / place);
+    const std::set<std::string> before = everything();
+    EXPECT_LT(WidthOf(Service().LoadTexture("logo")), 0) << place;
+    EXPECT_EQ(everything(), before) << place;
+    fs::remove(data / place);
+  }
+}
+
 }  // namespace
 }  // namespace Halvex::Assets

@@ -1,10 +1,12 @@
 #include "sdk_core/assets/cache/cache.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/app_state.h"
 #include "engine/core/time.h"
@@ -42,9 +44,30 @@ fs::path Global(std::string_view path, TargetDirectory target = kRoot) {
   return FileUtility::GetGlobalPathToFile(path, target);
 }
 
-bool Exists(const std::string& path, TargetDirectory target = kRoot) {
-  return CachePaths::IsInCache(path) && FileUtility::FileExists(path, target);
+// Whether a link stands anywhere on the way from the root to the path, the path itself included.
+// The cache never goes through one: a link may lead anywhere, the player's progress included.
+bool LinkOnTheWay(const std::string& path, TargetDirectory target = kRoot) {
+  fs::path way;
+  for (const fs::path& name : fs::path(path)) {
+    if (name.empty() || name == ".") continue;
+    way /= name;
+    struct stat status = {};
+    if (lstat(Global(way.string(), target).c_str(), &status) != 0) return false;
+    if (S_ISLNK(status.st_mode)) return true;
+  }
+  return false;
 }
+
+// Whether the path is in the cache, and reached through no link.
+bool StaysInside(const std::string& path, TargetDirectory target = kRoot) {
+  return CachePaths::IsInCache(path) && !LinkOnTheWay(path, target);
+}
+
+bool Exists(const std::string& path, TargetDirectory target = kRoot) {
+  return StaysInside(path, target) && FileUtility::FileExists(path, target);
+}
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 // A mistyped version is told by the checks of the version. The rest of the readers want only the
 // extension, and would tell of the same record again and again.
@@ -82,25 +105,33 @@ void Delete(const std::string& path) {
 }
 
 void Rename(const std::string& from, const std::string& to, TargetDirectory target = kRoot) {
-  if (!CachePaths::IsInCache(from) || !CachePaths::IsInCache(to) ||
-      !FileUtility::ReplaceFile(from, to, target)) {
+  // A link in the place of the destination is replaced, not followed.
+  if (!StaysInside(from, target) || !StaysInside(FolderOf(to) + '/', target) ||
+      !CachePaths::IsInCache(to) || !FileUtility::ReplaceFile(from, to, target)) {
     throw IOException(std::make_error_code(std::errc::io_error), "Could not move " + from);
   }
 }
 
-// The paths of the files below a cache folder, relative to the persistent data folder.
-std::vector<std::string> FilesBelow(std::string_view folder) {
-  std::vector<std::string> files;
-  if (!CachePaths::IsInCache(std::string(folder) + '/')) return files;
+// The paths of the entries below a cache folder, relative to the persistent data folder, that
+// pass the test. Links are not followed.
+std::vector<std::string> EntriesBelow(std::string_view folder,
+                                      bool (*wanted)(const fs::directory_entry&)) {
+  std::vector<std::string> entries;
+  if (!StaysInside(std::string(folder) + '/')) return entries;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(Global(folder), error), end; !error && entry != end;
        entry.increment(error)) {
-    std::error_code vanished;
-    if (entry->is_regular_file(vanished)) {
-      files.push_back(folder / entry->path().lexically_relative(Global(folder)));
-    }
+    if (wanted(*entry))
+      entries.push_back(folder / entry->path().lexically_relative(Global(folder)));
   }
-  return files;
+  return entries;
+}
+
+std::vector<std::string> FilesBelow(std::string_view folder) {
+  return EntriesBelow(folder, [](const fs::directory_entry& entry) {
+    std::error_code vanished;
+    return entry.symlink_status(vanished).type() == fs::file_type::regular;
+  });
 }
 
 }  // namespace
@@ -158,7 +189,7 @@ void Cache::CreateFileMeta(const std::string& relativePath, uint32_t version,
                                     relativePath + "\".");
   }
   const std::string recordPath = relativePath + kRecordSuffix;
-  if (!CachePaths::IsInCache(recordPath) ||
+  if (!CachePaths::IsInCache(recordPath) || !StaysInside(FolderOf(recordPath) + '/') ||
       !FileUtility::WriteTextFile(recordPath, Json::SerializeToString(record), kRoot)) {
     throw IOException(std::make_error_code(std::errc::io_error), "Could not write " + recordPath);
   }
@@ -225,6 +256,29 @@ std::string Cache::StoreFile(const std::string& draftPath, const std::string& re
   Delete(spare);
   MarkAccessed(dataPath);
   return dataPath;
+}
+
+bool Cache::IsReachable(const std::string& relativePath) { return StaysInside(relativePath); }
+
+std::vector<std::string> Cache::DeleteLinks(std::string_view relativePathToSearch) {
+  const std::string folder(relativePathToSearch);
+  std::vector<std::string> links;
+  if (!CachePaths::IsInCache(folder + '/')) return links;
+  if (LinkOnTheWay(folder)) {
+    links.push_back(folder);
+  } else {
+    links = EntriesBelow(folder, [](const fs::directory_entry& entry) {
+      std::error_code vanished;
+      return entry.is_symlink(vanished);
+    });
+  }
+  for (const std::string& link : links) {
+    // Unlinked, the link goes and whatever it leads to stays.
+    if (unlink(Global(link).c_str()) != 0 && errno != ENOENT) {
+      Log::WarningFormat("Error while deleting file '{0}', because of I/O Exception.", link);
+    }
+  }
+  return links;
 }
 
 void Cache::DeleteDrafts() {

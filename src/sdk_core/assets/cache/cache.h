@@ -55,6 +55,13 @@ class Cache {
   /// written last. Throws when that fails, leaving the older copy as it was.
   static std::string StoreFile(const std::string& draftPath, const std::string& relativePath,
                                uint32_t version, const std::string& mimeType);
+  /// Whether the path is in a cache folder and leads through no link, so that what is written there
+  /// stays in the cache.
+  static bool IsReachable(const std::string& relativePath);
+  /// Removes the links in a cache folder, at any depth, or the folder itself when it is one, and
+  /// nothing that they lead to. Gives their paths. The cache never follows a link, so none has a
+  /// use there, and one to a folder outside would be written through.
+  static std::vector<std::string> DeleteLinks(std::string_view relativePathToSearch);
   /// Removes the drafts that a kill has left behind.
   static void DeleteDrafts();
 

@@ -39,6 +39,11 @@ void AssetFileDownloadRequest::StartDownload(ProgressCallback progressChangedTo,
   if (progressChangedTo)
     transfer_->DownloadProgressChangedTo.Add(*this, std::move(progressChangedTo));
   transfer_->Executed.Add(*this, &AssetFileDownloadRequest::OnTransferEnded);
+  if (!Cache::IsReachable(draftPath_)) {
+    // A link has taken the place of the cache folder since start-up: what it leads to is not ours.
+    FinalizeAsFailed(Status::ResourceSaveFailed, "The cache can't be written: " + draftPath_);
+    return CallBack();
+  }
   try {
     transfer_->StartDownload();
   } catch (const Utility::IOException& error) {
