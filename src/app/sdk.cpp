@@ -1,7 +1,8 @@
 #include "app/sdk.h"
 
 #include <algorithm>
-#include <set>
+#include <optional>
+#include <string>
 
 #include "engine/core/asset_error.h"
 #include "engine/storage/resources.h"
@@ -15,6 +16,7 @@
 #include "sdk_core/privacy/register_types.h"
 #include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
+#include "sdk_core/runtime/container/core_initializer.h"
 #include "sdk_core/runtime/json/json_parser.h"
 #include "sdk_core/runtime/register_types.h"
 
@@ -33,11 +35,19 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+/// Why the game could never open under this configuration, or none: the SDK could not start, or
+/// the consent that the game waits for could not be settled. The shipped configuration and every
+/// stored patch are held to it.
+std::optional<std::string> WhyGameCanNotOpen(Halvex::Config::Config& config,
+                                             std::string_view patchInForce) {
+  if (auto why = Halvex::CoreInitializer::WhyCanNotStart(config, patchInForce)) return why;
+  return Halvex::Privacy::ConsentService::WhyConsentCanNotSettle(config);
+}
+
 /// The SDK reads its configuration leniently: a section of another kind would read as defaults,
 /// and the game would wait for ever on services or a consent that never come. So it is checked as
 /// the SDK itself reads it, before anything is stored: what passes is what starts.
 void CheckConfiguration() {
-  using namespace Halvex::Privacy;
   const std::string file(ConfigTools::RelativeConfigPath);
   std::shared_ptr<Halvex::Config::Config> config;
   try {
@@ -52,41 +62,18 @@ void CheckConfiguration() {
   if (!config->Properties().empty()) {
     throw AssetError(file, config->Properties().begin()->first + ": expected an object");
   }
-  if (!config->ContainsPropertyTreeKey(ConsentConfigNode::kKey)) {
-    throw AssetError(file, "\"consent\" is missing");
-  }
-  // A view is shown for all the types that name it, once one of its rows is asked automatically.
-  const auto consent =
-      config->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
-  const std::vector<ConsentTypeViewConfiguration> rows =
-      consent->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>());
-  std::set<std::string> privacyViews;
-  for (const ConsentTypeViewConfiguration& row : rows) {
-    if (static_cast<int>(row.consentType) & static_cast<int>(ConsentType::PrivacyPolicy)) {
-      privacyViews.insert(row.consentViewTypeName);
-    }
-  }
-  privacyViews.erase("");
-  const auto asksForPrivacy = [&](const ConsentTypeViewConfiguration& row) {
-    return row.askForConsentAutomatically && privacyViews.contains(row.consentViewTypeName);
-  };
-  if (std::ranges::none_of(rows, asksForPrivacy)) {
-    throw AssetError(file + ": consent",
-                     "nothing asks for the privacy-policy consent, and the "
-                     "game opens only once it is given");
-  }
+  if (const auto why = WhyGameCanNotOpen(*config, "")) throw AssetError(file, OneLine(*why));
 }
 
-// The game can't open without the services and a consent, and only running services fetch the next
-// patch. So a stored patch that stands in their way goes, or it would stop every later launch too.
+// A patch that would keep the game shut goes before it can cost the player a launch. Whatever it
+// does later, start-up and the consent go back to the shipped configuration in the same launch.
 void StartCore() {
-  if (!Halvex::Privacy::ConsentService::KeepsConsentsAskable(*ConfigTools::LoadConfig())) {
-    ConfigTools::RevokeStoredPatch();
+  const auto config = ConfigTools::LoadConfig();
+  if (ConfigTools::IsPatchInForce()) {
+    const auto why = WhyGameCanNotOpen(*config, ConfigTools::StoredPatch());
+    if (why) ConfigTools::RefusePatch(*why);
   }
   Core::OnEngineLoaded();
-  if (!Core::IsInitialized() && !Core::IsInitializing() && ConfigTools::RevokeStoredPatch()) {
-    Core::Initialize();
-  }
 }
 
 }  // namespace

@@ -145,6 +145,52 @@ TEST_F(DamagedAssetsTest, AnSdkConfigurationOfTheWrongShapeIsRefused) {
          config["consent"]["consentTypeViewConfigurations"][0]["consentViewTypeName"] = "";
        },
        "privacy-policy consent"},
+      // What passes is what can open the game, as it is for a patch.
+      {[](ordered_json& config) {
+         for (auto& row : config["consent"]["consentTypeViewConfigurations"]) {
+           if (row["consentType"] != 8)
+             row["consentViewTypeName"] = "Halvex.Privacy.PrivacyPolicyVeiw";
+         }
+       },
+       "no consent view 'Halvex.Privacy.PrivacyPolicyVeiw'"},
+      {[](ordered_json& config) {
+         config["consent"]["consentTypeViewConfigurations"].push_back(
+             {{"consentType", 16},
+              {"consentViewTypeName", ""},
+              {"askForConsentAutomatically", true}});
+       },
+       "no view shows the consent types 'Over16YearsOld'"},
+      {[](ordered_json& config) {
+         config["consent"]["consentTypeViewConfigurations"][2]["consentType"] = 24;
+         config["consent"]["consentTypeViewConfigurations"][2]["askForConsentAutomatically"] = true;
+       },
+       "can't show the consent types 'Over16YearsOld'"},
+      {[](ordered_json& config) {
+         config["consent"]["consentStatusDataTypeName"] = "Halvex.Privacy.Unheard";
+       },
+       "no consent storage 'Halvex.Privacy.Unheard'"},
+      {[](ordered_json& config) {
+         config["servicesFacade"]["servicesConfig"]["assetsServiceType"] = "No.Such";
+       },
+       "servicesFacade/servicesConfig/assetsServiceType: no such service as 'No.Such'"},
+      {[](ordered_json& config) {
+         config["servicesFacade"]["servicesConfig"]["frameHostServiceType"] =
+             "Halvex.Assets.AssetsService";
+       },
+       "frameHostServiceType: no such service as 'Halvex.Assets.AssetsService'"},
+      {[](ordered_json& config) {
+         config["servicesFacade"]["initializeCoreAutomatically"] = false;
+       },
+       "initializeCoreAutomatically is off"},
+      {[](ordered_json& config) {
+         config["servicesFacade"]["remoteConfigHandlerTypeName"] = "Halvex.Firebase.Unheard";
+       },
+       "no remote-config handler 'Halvex.Firebase.Unheard'"},
+      {[](ordered_json& config) {
+         config["servicesFacade"]["waitForRemoteConfig"] = true;
+         config["core_firebaseRemoteConfig"]["coreDiffKey"] = "";
+       },
+       "would take no patch"},
   };
   for (const auto& [damage, fault] : cases) {
     ordered_json config = shipped;
@@ -163,7 +209,7 @@ TEST_F(DamagedAssetsTest, AnSdkConfigurationIsCheckedAsTheSdkReadsIt) {
   using Halvex::Config::ConfigTools;
   const std::string file = "Core/config.json";
   const std::string shipped = *ReadFile(assets.Path() / file);
-  // A stored patch of this build, which a launch that failed in the SDK would revoke.
+  // A stored patch of this build, which a launch that failed in the SDK would refuse.
   Store({{"Core_PatchedConfigHash", ConfigTools::GetChecksum(shipped)},
          {"Core_LastPatchId", ConfigTools::GetChecksum("{}")}});
   for (const char* patch : {"lastPatch.json", "lastCounterPatch.json"}) {

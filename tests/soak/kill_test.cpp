@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
 #include "game_services/currency/currency_handler.h"
 #include "gameplay/data/progress.h"
 #include "harness/game_test.h"
@@ -99,7 +100,9 @@ class PatchKillTest : public harness::GameTest {
 };
 
 TEST_F(PatchKillTest, AKillBetweenAPatchsTwoWritesLeavesTheEarlierPairWhole) {
+  // The first patch opens the game at the next launch, and is kept.
   LaunchWithPatch(Patch(kPrivacy, "http://127.0.0.1/a"));
+  LaunchWithPatch(std::nullopt);
   Quit();
 
   // The patch is written through a pipe that nobody reads. Its writer waits there until it is
@@ -139,6 +142,81 @@ TEST_F(PatchKillTest, AKillBetweenAPatchsTwoWritesLeavesTheEarlierPairWhole) {
   EXPECT_EQ(Url(kPrivacy), shipped.at(kPrivacy));
   EXPECT_EQ(Url(kTerms), shipped.at(kTerms));
 }
+
+// A kill may fall on any write of a patch and of its trial: while it is stored, at the start of a
+// launch under it, at the privacy popup, at its answer, as the game opens, or as the patch is
+// refused. The killed launch is the one that may fail the patch; the next opens the game.
+class PatchTrialKillTest : public harness::GameTest, public testing::WithParamInterface<int> {
+ protected:
+  bool Exists(const char* name) const { return std::filesystem::exists(dataDir.Path() / name); }
+
+  /// Runs the driver with the patch on the server, and kills it at some moment of its launch.
+  void PlayAndKill(engine::RandomSource& chance, const std::string& patch) {
+    const auto device = dataDir.Path() / "device.json";
+    ASSERT_FALSE(engine::WriteFileAtomically(
+        device, json{{"remoteConfig", {{"CORE_CONFIG_DIFF", patch}}}}.dump()));
+    support::Process game("skeinora-drive", {"--data-dir", dataDir.Path(), "--device", device},
+                          "enter\nwait 2\n");
+    // A launch takes some tenths of a second; a kill after it finds the game done.
+    std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 500'000)));
+    game.Kill();
+    const int status = game.Wait();
+    ASSERT_TRUE(status == -SIGKILL || status == 0) << status;
+    std::filesystem::remove(device);
+  }
+};
+
+TEST_P(PatchTrialKillTest, TheLaunchAfterAKillOpensTheGameAndAsksNothingTwice) {
+  const char* patches[] = {
+      R"({"core_applicationMetadata":{"termsOfServiceUrl":"http://127.0.0.1/terms"}})",
+      R"({"servicesFacade":{"waitForRemoteConfig":true,
+          "servicesConfig":{"assetsServiceType":"No.Such"}}})",
+      R"({"servicesFacade":{"waitForRemoteConfig":true},
+          "consent":{"consentTypeViewConfigurations":{"3":{"consentType":16,
+          "consentViewTypeName":"Halvex.Privacy.AdvertisingIdentifierConsentView",
+          "askForConsentAutomatically":true}}}})",
+  };
+  engine::RandomSource chance(GetParam());
+  for (int kill = 0; kill < Scaled(100) / kShards; ++kill) {
+    const bool returning = chance.Range(0, 2) == 1;
+    const std::string patch = patches[chance.Range(0, 3)];
+    SCOPED_TRACE(testing::Message()
+                 << "kill " << kill << (returning ? ", returning: " : ", new: ") << patch);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) {
+      std::filesystem::remove_all(entry);
+    }
+    if (returning) {
+      Store({{"FirstPlay", 0},
+             {kLevelKey, 3},
+             {"consent_status_PrivacyPolicy", 1},
+             {"consent_status_Analytics", 1}});
+    }
+    // The first kill falls while the patch may be stored, the second under it.
+    PlayAndKill(chance, patch);
+    PlayAndKill(chance, patch);
+    ASSERT_EQ(Exists("lastPatch.json"), Exists("lastCounterPatch.json"));
+
+    options.device.remoteConfig = {{{"CORE_CONFIG_DIFF", patch}}};
+    const json before = json::parse(engine::ReadFile(dataDir.Path() / "prefs.json").value_or("{}"));
+    const bool answered = before.value("consent_status_PrivacyPolicy", 0) == 1;
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch();
+      const driver::View first = player->WaitUntil("the game or its popup", [](const auto& now) {
+        return !now.spools.empty() || now.HasScreen("HomePanel") || now.Button("accept");
+      });
+      EXPECT_EQ(first.Button("accept") != nullptr, !answered && launch == 0) << launch;
+      ASSERT_NO_THROW(player->EnterGame());
+      Wait(0.5);
+      EXPECT_EQ(engine::Prefs::GetInt("consent_status_PrivacyPolicy"), 1);
+      EXPECT_EQ(engine::Prefs::GetInt("consent_status_Analytics"), 1);
+      EXPECT_EQ(engine::Prefs::GetInt(kLevelKey), returning ? 3 : 0);
+    }
+    ASSERT_FALSE(log.Contains("damaged"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PatchTrialKillTest, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace soak

@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "sdk_core/privacy/consent_service.h"
 #include "sdk_core/runtime/base/text.h"
+#include "sdk_core/runtime/config/config_tools.h"
 #include "sdk_core/runtime/container/core.h"
 
 namespace game {
@@ -11,6 +12,7 @@ using namespace Halvex::Privacy;
 using engine::Debug;
 using Halvex::Core;
 using Halvex::Format;
+using Halvex::Config::ConfigTools;
 
 void BVSDKConsent::OnWake() {
   // The services may still be waiting for remote config.
@@ -32,6 +34,17 @@ void BVSDKConsent::CheckConsent() {
     Debug::Log(Format("Consent =>  Type: {0} Status : {1}", type, status));
     if (type == ConsentType::PrivacyPolicy && status == ConsentStatus::Granted) StartScene();
   });
+}
+
+void BVSDKConsent::StartScene() {
+  if (mainObject->ActiveSelf()) return;
+  mainObject->SetActive(true);
+  StartRoutine(ReportGameOpen());
+}
+
+engine::Routine BVSDKConsent::ReportGameOpen() {
+  co_await engine::NextFrame();
+  ConfigTools::ReportLaunchStage(ConfigTools::LaunchStage::GameOpen);
 }
 
 }  // namespace game

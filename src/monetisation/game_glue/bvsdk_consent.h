@@ -14,7 +14,9 @@ class BVSDKConsent : public engine::Component {
   void OnWake() override;
 
   void CheckConsent();
-  void StartScene() { mainObject->SetActive(true); }
+  void StartScene();
+  /// Once the game's own start hooks have run, it is open: a patch on trial has passed.
+  engine::Routine ReportGameOpen();
 };
 
 }  // namespace game

@@ -45,9 +45,10 @@ void FirebaseRemoteConfigHandler::Initialize(engine::Action configDownloadedCall
   }
 }
 
-bool FirebaseRemoteConfigHandler::WouldTakePatch(std::string_view patch) const {
+bool FirebaseRemoteConfigHandler::WouldTakePatch(Config::Config& config,
+                                                 std::string_view patch) const {
   using Node = FirebaseRemoteConfigConfigNode;
-  const auto node = Core::Config().GetDeserializedPropertyTree<Node>(Node::kKey);
+  const auto node = config.GetDeserializedPropertyTree<Node>(Node::kKey);
   return !node->coreDiffKey.empty() && patch.size() <= node->largestCoreDiff;
 }
 

@@ -12,7 +12,7 @@ namespace Halvex::Firebase {
 /// configuration patch that it holds for good. Main thread only.
 class FirebaseRemoteConfigHandler : public engine::Lifetime, public IRemoteConfigHandler {
  public:
-  bool WouldTakePatch(std::string_view patch) const override;
+  bool WouldTakePatch(Config::Config& config, std::string_view patch) const override;
   bool IsAwaitable() const override { return true; }
   /// Throws when start-up is to wait for a patch but no key is configured for it.
   void Initialize(engine::Action configDownloadedCallback) override;

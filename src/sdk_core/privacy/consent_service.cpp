@@ -69,12 +69,18 @@ void ConsentService::OnInitialize() {
         consentStatusChanged_.Raise(type, status);
       });
   CreateViewsInfos();
+  // A patch that comes while the player is asked leaves the views as they are; going back to the
+  // shipped configuration brings back its views.
+  configNode_->UpdatedExternally.Add(*this, [this] {
+    if (!Config::ConfigTools::IsPatchInForce()) CreateViewsInfos();
+  });
   AskForConsentAutomatically().Detach();
 }
 
 void ConsentService::OnDeinitialize() {
   consentViewsInfo_.clear();
   supportedConsentTypes_ = ConsentType::None;
+  if (configNode_) configNode_->UpdatedExternally.Remove(*this);
   if (consentStatusController_) consentStatusController_->ConsentStatusChanged.Remove(*this);
 }
 
@@ -93,6 +99,9 @@ std::map<std::string, ConsentService::ConsentViewInfo> ConsentService::ViewsByNa
 }
 
 void ConsentService::CreateViewsInfos() {
+  consentViewsInfo_.clear();
+  supportedConsentTypes_ = ConsentType::None;
+  ++viewsGeneration_;
   const auto byName = ViewsByName(*configNode_);
   for (const auto& [name, info] : byName) {
     if (!info.consentViewType) continue;
@@ -107,30 +116,53 @@ void ConsentService::CreateViewsInfos() {
       named != byName.end() ? named->second.consentViewType : ResolveView(management);
 }
 
-bool ConsentService::KeepsConsentsAskable(Config::Config& config) {
-  if (!config.ContainsPropertyTreeKey(ConsentConfigNode::kKey)) return false;
+std::optional<std::string> ConsentService::WhyConsentCanNotSettle(Config::Config& config) {
+  if (!config.ContainsPropertyTreeKey(ConsentConfigNode::kKey)) return "\"consent\" is missing";
   const auto node = config.GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::kKey);
-  const Type* storage = FindConfiguredType(node->consentStatusDataTypeName);
-  if (!storage || !ReflectionUtility::InheritsOrImplements(*storage, typeid(IConsentStatusData))) {
-    return false;
-  }
-  // An ask goes through every view of the types asked for, and ends at one that can't show all of
-  // its own.
-  ConsentType shown = ConsentType::None;
-  ConsentType failing = ConsentType::None;
-  for (const auto& [name, info] : ViewsByName(*node)) {
-    if (!info.consentViewType) continue;
-    const auto view = CreateConfigured<IConsentView>(info.consentViewType);
-    const bool shows =
-        view && Without(info.consentType, view->SupportedConsentTypes()) == ConsentType::None;
-    (shows ? shown : failing) |= info.consentType;
-  }
+  // Answers already given live in the shipped storage; another one would ask for them again.
   const auto shipped =
       Config::ConfigTools::LoadConfigFromFile()->GetDeserializedPropertyTree<ConsentConfigNode>(
           ConsentConfigNode::kKey);
-  const ConsentType wanted = AutomaticTypes(*shipped);
-  return Without(wanted, AutomaticTypes(*node)) == ConsentType::None &&
-         Without(wanted, shown) == ConsentType::None && !Meets(failing, wanted);
+  const Type* storage = FindConfiguredType(node->consentStatusDataTypeName);
+  if (!storage || !ReflectionUtility::InheritsOrImplements(*storage, typeid(IConsentStatusData))) {
+    return Format("consent: no consent storage '{0}'", node->consentStatusDataTypeName);
+  }
+  if (node->consentStatusDataTypeName != shipped->consentStatusDataTypeName) {
+    return Format("consent: the answers are kept in '{0}', not in '{1}'",
+                  shipped->consentStatusDataTypeName, node->consentStatusDataTypeName);
+  }
+  // An automatic ask goes through every view of the types that it asks for, and each must show
+  // all the types that it is configured for.
+  const ConsentType automatic = AutomaticTypes(*node);
+  ConsentType shown = ConsentType::None;
+  for (const auto& [name, info] : ViewsByName(*node)) {
+    if (!Meets(info.consentType, automatic)) continue;
+    if (!info.consentViewType) return Format("consent: no consent view '{0}'", name);
+    const auto view = CreateConfigured<IConsentView>(info.consentViewType);
+    if (!view) return Format("consent: '{0}' is not a consent view", name);
+    const ConsentType unsupported = Without(info.consentType, view->SupportedConsentTypes());
+    if (unsupported != ConsentType::None) {
+      return Format("consent: '{0}' can't show the consent types '{1}'", name, unsupported);
+    }
+    shown |= info.consentType;
+  }
+  // A view shows all the types that it is configured for, so the privacy policy may come with
+  // another type that is asked for by itself.
+  if (!Meets(shown, ConsentType::PrivacyPolicy)) {
+    return std::string(
+        "consent: nothing asks for the privacy-policy consent, and the game opens only once it is "
+        "given");
+  }
+  // A row that asks by itself for a type wants it shown, whether or not it names a view.
+  ConsentType wanted = automatic;
+  for (const auto& row :
+       node->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>())) {
+    if (row.askForConsentAutomatically) wanted |= row.consentType;
+  }
+  if (const ConsentType unshown = Without(wanted, shown); unshown != ConsentType::None) {
+    return Format("consent: no view shows the consent types '{0}'", unshown);
+  }
+  return std::nullopt;
 }
 
 ConsentStatus ConsentService::GetConsentStatus(ConsentType consentType) const {
@@ -164,24 +196,34 @@ ConsentType ConsentService::AutomaticTypes(const ConsentConfigNode& node) {
 
 Task<> ConsentService::AskForConsentAutomatically() {
   Log::InfoFormat("{0} {1}", kService, "AskForConsentAutomatically");
-  const ConsentType automatic = AutomaticTypes(*configNode_);
   co_await consentStatusController_->WaitForInitialization();
 
-  ConsentType undecided = ConsentType::None;
-  for (const ConsentState& state : GetConsentStatuses(automatic)) {
-    if (state.status == ConsentStatus::Unknown) undecided |= state.type;
+  for (;;) {
+    ConsentType undecided = ConsentType::None;
+    for (const ConsentState& state : GetConsentStatuses(AutomaticTypes(*configNode_))) {
+      if (state.status == ConsentStatus::Unknown) undecided |= state.type;
+    }
+    if (undecided == ConsentType::None) co_return;
+    const int generation = viewsGeneration_;
+    const ConsentViewResult result = co_await AskForConsentAsync(undecided);
+    if (!result.Error) co_return;
+    Config::ConfigTools::RefusePatch("The consent could not be asked under it.");
+    // With the same views, the same ask would fail again.
+    if (viewsGeneration_ == generation) co_return;
   }
-  if (undecided != ConsentType::None) co_await AskForConsentAsync(undecided);
 }
 
+// Whatever can be asked is asked, and every answer given is kept, even when a type has no view or
+// a view fails; the result then carries the first error along with the answers.
 Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentType) {
+  std::optional<std::string> error;
   const ConsentType unsupported = Without(consentType, supportedConsentTypes_);
   if (unsupported != ConsentType::None) {
     Log::ErrorFormat(
         "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. "
         "Configure consent views for missing types in '{4}'.",
         kService, kAsk, unsupported, supportedConsentTypes_, kNode);
-    co_return ConsentViewResult("Unable to ask for consent. Unsupported consent type.");
+    error = "Unable to ask for consent. Unsupported consent type.";
   }
   if (consentStatusController_) co_await consentStatusController_->WaitForInitialization();
 
@@ -192,11 +234,14 @@ Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentTy
   for (const ConsentViewInfo& info : views) {
     if (!Meets(info.consentType, consentType)) continue;
     const ConsentViewResult result = co_await AskThrough(info, consentType);
-    if (result.Error) co_return result;
+    if (result.Error && !error) error = result.Error;
     gathered.insert(gathered.end(), result.ConsentsStates.begin(), result.ConsentsStates.end());
   }
   ApplyConsentStatusChange(previous, gathered);
-  co_return ConsentViewResult(gathered);
+  if (!error) co_return ConsentViewResult(gathered);
+  ConsentViewResult failed(*error);
+  failed.ConsentsStates = std::move(gathered);
+  co_return failed;
 }
 
 Task<ConsentViewResult> ConsentService::AskThrough(ConsentViewInfo info, ConsentType asked) {
@@ -211,10 +256,13 @@ Task<ConsentViewResult> ConsentService::AskThrough(ConsentViewInfo info, Consent
         kService, kAsk, viewName, Without(asked, view->SupportedConsentTypes()), asked, kNode);
     co_return ConsentViewResult("Configuration error. Invalid consent type for view.");
   }
+  using Config::ConfigTools;
+  ConfigTools::ReportLaunchStage(ConfigTools::LaunchStage::Asking);
   const Task<ConsentViewResult> shown = view->Show(GetConsentStatuses(info.consentType));
   const ConsentViewResult result = co_await shown;
   Log::InfoFormat("{0} {1} for type {2} using view {3}. Result is {4}", kService, kAsk,
                   info.consentType, viewName, Summary(result));
+  if (!result.Error) ConfigTools::ReportLaunchStage(ConfigTools::LaunchStage::Answered);
   co_return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "sdk_core/privacy/consent/i_consent_service.h"
@@ -24,10 +26,10 @@ class ConsentService : public CoreService, public IConsentService {
   engine::Task<ConsentViewResult> AskForConsentAsync(ConsentType consentType) override;
   engine::Task<ConsentViewResult> OpenConsentManagementAsync() override;
 
-  /// Whether the configuration keeps the consents as the shipped one has them: with a storage, and
-  /// with each type that the shipped one asks for by itself still asked for so, through a view that
-  /// can show it.
-  static bool KeepsConsentsAskable(Config::Config& config);
+  /// Why the consent could never be settled under this configuration, or none: an automatic ask
+  /// shows the privacy policy, every type asked so is shown by a view that exists and can show all
+  /// of its types, and the answers go to the storage that the shipped configuration keeps them in.
+  static std::optional<std::string> WhyConsentCanNotSettle(Config::Config& config);
 
  private:
   struct ConsentViewInfo {
@@ -43,7 +45,10 @@ class ConsentService : public CoreService, public IConsentService {
   /// The views of the node's rows by name, each with all the types that it is configured for.
   static std::map<std::string, ConsentViewInfo> ViewsByName(const ConsentConfigNode& node);
   static ConsentType AutomaticTypes(const ConsentConfigNode& node);
+  /// Made again when the node goes back to the shipped configuration.
   void CreateViewsInfos();
+  /// When the ask fails under a patch, the patch goes, and what is still unanswered is asked again
+  /// through the shipped views.
   engine::Task<> AskForConsentAutomatically();
   engine::Task<ConsentViewResult> AskThrough(ConsentViewInfo info, ConsentType asked);
   void ApplyConsentStatusChange(const Statuses& previous, const std::vector<ConsentState>& states);
@@ -56,6 +61,8 @@ class ConsentService : public CoreService, public IConsentService {
   /// In the order in which they are shown.
   std::vector<ConsentViewInfo> consentViewsInfo_;
   ConsentType supportedConsentTypes_ = ConsentType::None;
+  /// Counts the times that the views were made.
+  int viewsGeneration_ = 0;
   const Type* consentConfigurationView_ = nullptr;
   engine::Event<ConsentType, ConsentStatus> consentStatusChanged_;
 };

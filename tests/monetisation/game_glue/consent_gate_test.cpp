@@ -76,7 +76,7 @@ TEST_F(ConsentGateTest, ARemotePatchIsStillInForceAfterARelaunchEvenOneThatMakes
   EXPECT_EQ(policyUrl(), "http://127.0.0.1/new");
 }
 
-TEST_F(ConsentGateTest, AStoredPatchThatWouldKeepTheGameShutIsRevoked) {
+TEST_F(ConsentGateTest, AStoredPatchThatWouldKeepTheGameShutIsRefused) {
   for (
       const char* patch :
       {R"({"servicesFacade": {"initializeCoreAutomatically": false}})",

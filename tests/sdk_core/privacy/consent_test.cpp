@@ -139,7 +139,7 @@ TEST_F(ConsentTest, ViewsRunByPriorityAndOnlyRealChangesAreReported) {
   EXPECT_THAT(changes, ElementsAre("PrivacyPolicy Granted", "Over16YearsOld Denied"));
 }
 
-TEST_F(ConsentTest, AnAskThatFailsStoresNothing) {
+TEST_F(ConsentTest, AnAskThatFailsKeepsTheAnswersGivenBeforeTheFault) {
   Prepare({{PrivacyPolicy, "Denying"},
            {Analytics, "Failing"},
            {Profiling, "Nowhere"},
@@ -151,13 +151,16 @@ TEST_F(ConsentTest, AnAskThatFailsStoresNothing) {
       {Profiling, "Unable to ask for consent. Unsupported consent type."},
       {AdvertisingIdentifier, "Configuration error. Invalid consent type for view."},
   };
+  // Each ask still goes through the privacy policy's own view, and keeps its answer.
   for (const auto& [type, error] : cases) {
-    EXPECT_EQ(Await(Service().AskForConsentAsync(PrivacyPolicy | type)).Error, error);
+    const ConsentViewResult result = Await(Service().AskForConsentAsync(PrivacyPolicy | type));
+    EXPECT_EQ(result.Error, error);
+    EXPECT_THAT(result.ConsentsStates, testing::Contains(ConsentState{PrivacyPolicy, Denied}));
   }
   EXPECT_EQ(Await(Service().OpenConsentManagementAsync()).Error,
             "Configuration consent view is not configured.");
-  EXPECT_EQ(Service().GetConsentStatus(PrivacyPolicy), Unknown);
-  EXPECT_THAT(changes, IsEmpty());
+  EXPECT_EQ(Service().GetConsentStatus(PrivacyPolicy), Denied);
+  EXPECT_THAT(changes, ElementsAre("PrivacyPolicy Denied"));
 }
 
 TEST_F(ConsentTest, TheManagementViewCoversAllTypesButAMaskHasNoStatus) {

@@ -45,7 +45,7 @@ struct ShopNode : ConfigNode {
 // The patches of these tests come from the tests, as a handler would bring them.
 struct PatchingHandler : IRemoteConfigHandler {
   bool IsAwaitable() const override { return false; }
-  bool WouldTakePatch(std::string_view) const override { return true; }
+  bool WouldTakePatch(Config::Config&, std::string_view) const override { return true; }
   void Initialize(engine::Action callback) override {
     if (callback) callback();
   }
@@ -247,6 +247,70 @@ TEST_F(ConfigTest, APatchIsRefusedWhenCutOffOrWhenTheLastCannotBeUndone) {
   Patch(R"({"y":3})");
   EXPECT_TRUE(log.Contains("To prevent data corruption, merge won't happen!"));
   EXPECT_EQ(Shop()->y, 2);
+}
+
+TEST_F(ConfigTest, APatchThatIsNotOneWholeObjectIsRefused) {
+  for (const char* patch :
+       {"[1,2]", R"({"shop":{"y":2}}xx)", R"({"shop":{"y":2}} {"shop":{"y":3}})"}) {
+    SCOPED_TRACE(patch);
+    ConfigTools::ApplyPatch(patch, true);
+    EXPECT_TRUE(log.Contains("Unable to apply patch. Invalid json format."));
+    log.Clear();
+    EXPECT_EQ(ShopText(), kBase);
+    EXPECT_FALSE(fs::exists(PatchFile()));
+  }
+}
+
+// Undoing through the counter-patch can't bring back a scalar that a patch made an array or an
+// object, nor take out what a patch added; going back to the shipped file does.
+TEST_F(ConfigTest, ARefusedPatchLeavesTheShippedFileInTheNodesHeldAndIsNotTakenAgain) {
+  const auto held = Shop();
+  constexpr char kPatch[] = R"({"shop":{"y":[3],"name":{"a":"1"},"items":{"1":{"price":7}},
+      "stock":{"wool":2},"pair":{"0":4}},"added":{"k":1}})";
+  ConfigTools::ApplyPatch(kPatch, true);
+  ASSERT_TRUE(fs::exists(PatchFile()));
+  ASSERT_EQ(held->items.size(), 2);
+  ASSERT_TRUE(ConfigTools::IsPatchInForce());
+
+  EXPECT_TRUE(ConfigTools::RefusePatch("It is only a test."));
+  EXPECT_FALSE(ConfigTools::IsPatchInForce());
+  EXPECT_FALSE(ConfigTools::RefusePatch("There is nothing left to refuse."));
+  EXPECT_EQ(Shop(), held);
+  EXPECT_EQ(held->y, 1);
+  EXPECT_EQ(held->name, "base");
+  ASSERT_EQ(held->items.size(), 1);
+  EXPECT_EQ(held->items[0]->price, 5);
+  EXPECT_THAT(held->stock, testing::IsEmpty());
+  EXPECT_EQ(held->pair, (std::array<int, 2>{}));
+  EXPECT_EQ(ShopText(), kBase);
+  EXPECT_FALSE(Core::Config().ContainsKey("added"));
+  EXPECT_FALSE(fs::exists(PatchFile()));
+  EXPECT_FALSE(fs::exists(CounterFile()));
+
+  // Nor does a relaunch bring it back, nor the same patch fetched again; another one is taken.
+  ConfigTools::ApplyPatch(kPatch, true);
+  EXPECT_EQ(held->y, 1);
+  EXPECT_FALSE(fs::exists(PatchFile()));
+  RelaunchCore();
+  EXPECT_EQ(ShopText(), kBase);
+  Patch(R"({"y":2})");
+  EXPECT_EQ(Shop()->y, 2);
+  EXPECT_TRUE(fs::exists(PatchFile()));
+}
+
+TEST_F(ConfigTest, APatchIsRefusedOnlyUnderTheShippedConfigurationThatRefusedIt) {
+  constexpr char kPatch[] = R"({"shop":{"y":2}})";
+  for (const std::string& build : {ConfigTools::GetConfigHash(), std::string("another")}) {
+    SCOPED_TRACE(build);
+    ASSERT_FALSE(engine::WriteFileAtomically(
+        dataDir.Path() / "patchTrial.json",
+        Format(R"({{"build":"{0}","patch":"","stage":"stored","refused":["{1}"]}})", build,
+               ConfigTools::GetChecksum(kPatch))));
+    ConfigTools::ApplyPatch(kPatch, true);
+    const bool taken = build != ConfigTools::GetConfigHash();
+    EXPECT_EQ(Shop()->y, taken ? 2 : 1);
+    EXPECT_EQ(fs::exists(PatchFile()), taken);
+  }
 }
 
 TEST_F(ConfigTest, AnInterruptedSaveNeverPairsAPatchWithAnothersCounterPatch) {

@@ -39,7 +39,7 @@ struct SlowService : AsyncCoreService {
 };
 
 struct SlowHandler : IRemoteConfigHandler {
-  bool WouldTakePatch(std::string_view) const override { return true; }
+  bool WouldTakePatch(Config::Config&, std::string_view) const override { return true; }
   bool IsAwaitable() const override { return true; }
   void Initialize(engine::Action callback) override { TheJournal().finishFetch = callback; }
   void Deinitialize(engine::Action callback) override { TheJournal().steps += "-h", callback(); }

@@ -23,10 +23,10 @@ void Handler::Initialize(engine::Action callback) {
   if (callback) callback();
 }
 
-bool Handler::WouldTakePatch(std::string_view) const {
-  const auto config = Core::Config().GetDeserializedPropertyTree<PluginsRemoteHandlerConfig>(
+bool Handler::WouldTakePatch(Config& config, std::string_view) const {
+  const auto node = config.GetDeserializedPropertyTree<PluginsRemoteHandlerConfig>(
       PluginsRemoteHandlerConfig::kKey);
-  return !config->coreDiffKey.empty() &&
+  return !node->coreDiffKey.empty() &&
          !ReflectionUtility::GetInheritingTypes(typeid(Plugins::IPluginsService)).empty();
 }
 

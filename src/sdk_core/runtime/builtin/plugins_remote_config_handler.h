@@ -23,7 +23,7 @@ class PluginsRemoteConfigHandler final : public IRemoteConfigHandler, public eng
  public:
   bool IsAwaitable() const override { return false; }
   /// Only a plugins service brings a patch, and none is made unless one is registered.
-  bool WouldTakePatch(std::string_view patch) const override;
+  bool WouldTakePatch(Config& config, std::string_view patch) const override;
   void Initialize(engine::Action callback) override;
   void Deinitialize(engine::Action callback) override;
 

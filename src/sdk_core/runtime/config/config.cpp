@@ -44,33 +44,35 @@ void Config::Update(const PropertyTree& patch) {
 
 namespace {
 
-bool HasKey(const PropertyTree* tree, std::string_view key) {
-  return tree && (tree->Properties().Contains(key) || tree->PropertyTrees().Contains(key));
-}
-
-// Gives the keys of this level under which something went.
-std::vector<std::string_view> TakeOutAddedBelow(PropertyTree& tree, const PropertyTree& undo,
-                                                const PropertyTree* shipped) {
-  std::vector<std::string_view> changed;
-  for (const auto& [key, property] : undo.Properties()) {
-    if (property->Value() == kNullText && !HasKey(shipped, key)) changed.push_back(key);
+// Takes out what `shipped` does not hold in the same form, so that updating with it then leaves
+// the tree exactly as `shipped` is.
+void PruneTo(PropertyTree& tree, const PropertyTree& shipped) {
+  std::vector<std::string_view> properties;
+  for (const auto& [key, property] : tree.Properties()) {
+    if (!shipped.Properties().Contains(key)) properties.push_back(key);
   }
-  tree.RemoveProperties(changed);
-  for (const auto& [key, section] : undo.PropertyTrees()) {
-    const auto inner = tree.PropertyTrees().Find(key);
-    const PropertyTree* original = shipped ? shipped->PropertyTrees().Find(key).get() : nullptr;
-    if (inner && !TakeOutAddedBelow(*inner, *section, original).empty()) changed.push_back(key);
+  tree.RemoveProperties(properties);
+  std::vector<std::string> sections;
+  for (const auto& [key, section] : tree.PropertyTrees()) {
+    const auto original = shipped.PropertyTrees().Find(key);
+    if (original) {
+      PruneTo(*section, *original);
+    } else {
+      sections.push_back(key);
+    }
   }
-  return changed;
+  for (const std::string& key : sections) tree.RemovePropertyTree(key);
+  tree.SetHasSequentialLayout(shipped.HasSequentialLayout());
 }
 
 }  // namespace
 
-void Config::TakeOutAdded(const PropertyTree& undo, const PropertyTree& shipped) {
-  for (const std::string_view key : TakeOutAddedBelow(*this, undo, &shipped)) {
-    const auto reference = deserializedObjectsReferences_.find(key);
-    if (reference != deserializedObjectsReferences_.end()) {
-      deserializedObjectsReferences_.erase(reference);
+void Config::Restore(const PropertyTree& shipped) {
+  PruneTo(*this, shipped);
+  PropertyTree::Update(shipped);
+  for (const auto& [key, reference] : deserializedObjectsReferences_) {
+    if (const auto object = reference.object.lock()) {
+      ReplaceObject({object.get(), reference.type}, PropertyTrees().Find(key).get());
     }
   }
 }

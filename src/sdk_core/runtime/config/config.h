@@ -37,10 +37,10 @@ class Config final : public PropertyTree {
 
   /// Patches the tree, and then the live objects of the sections that the patch names.
   void Update(const PropertyTree& patch) override;
-  /// After a patch has been undone: takes out each key that the undo left null and that `shipped`
-  /// does not have, as if the patch had never come. The sections concerned are read anew, with
-  /// their defaults, by whoever asks next.
-  void TakeOutAdded(const PropertyTree& undo, const PropertyTree& shipped);
+  /// Makes the tree `shipped` as it stands, as if no patch had ever come, and gives each live
+  /// object the values that a new one read from it would have. The objects stay the ones that
+  /// their users hold.
+  void Restore(const PropertyTree& shipped);
   void ClearWeakReferences();
 
  private:

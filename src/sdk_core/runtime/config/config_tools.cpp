@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
 #include "sdk_core/runtime/config/config_hash.h"
+#include "sdk_core/runtime/config/patch_trial.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/mapping/json.h"
 #include "sdk_core/runtime/utility/cryptography_utility.h"
@@ -24,6 +25,10 @@ constexpr std::string_view kCounterPatchDraft = "lastCounterPatch.json.new";
 struct ToolsState {
   std::shared_ptr<Config> lastLoadedConfig;
   std::shared_ptr<Config> patchedConfig;
+  /// The checksum of the patch in force, stored or only applied; "" under the shipped file.
+  std::string patchInForce;
+  /// The checksum of the stored patch on trial that this launch started under; "" for none.
+  std::string launchTrial;
   bool isConfigFileUnchanged = false;
 };
 
@@ -42,23 +47,56 @@ bool HasPatchForThisBuild() {
          Prefs::GetString(ConfigTools::PatchedConfigHashKey) == ConfigTools::GetConfigHash();
 }
 
+// The refused patches are still remembered.
 void DiscardStoredPatch() {
   Prefs::SetString(ConfigTools::PatchedConfigHashKey, "");
   Prefs::SetString(ConfigTools::LastPatchIdKey, "");
   FileUtility::DeleteFile(kPatchFile, kFolder);
   FileUtility::DeleteFile(kCounterPatchFile, kFolder);
+  PatchTrial trial = PatchTrial::Read();
+  if (!trial.patch.empty()) {
+    trial.patch.clear();
+    trial.Write();
+  }
 }
 
-// The counter-patch is our own compact text of one object. An array, or text after the object, is
-// damage as much as a text that breaks off: read as it stands, it would give the next patch the
-// wrong base to undo.
-std::shared_ptr<PropertyTree> ParseCounterPatch(std::string_view text) {
+// A patch and its counter-patch are each one object. An array, or text after the object, is damage
+// as much as a text that breaks off: read as it stands, it would drop what follows, or give the
+// next patch the wrong base to undo.
+std::shared_ptr<PropertyTree> ParseWholeObject(std::string_view text) {
   size_t end = 0;
-  auto counterPatch = JsonParser::ParseJsonToPropertyTree(text, 0, end);
+  auto object = JsonParser::ParseJsonToPropertyTree(text, 0, end);
   if (end == text.size() || !Trim(text).starts_with('{') || !Trim(text.substr(end + 1)).empty()) {
-    throw InvalidJsonFormatException("The counter-patch is not one whole object.");
+    throw InvalidJsonFormatException("The text is not one whole object.");
   }
-  return counterPatch;
+  return object;
+}
+
+// Whether this launch may start under the stored patch. It may while the patch is on trial and no
+// launch under it has ended before the game opened; that launch is the one allowed to fail.
+bool MayLaunchUnder(const std::string& id) {
+  using Stage = PatchTrial::Stage;
+  if (State().launchTrial == id) return true;
+  PatchTrial trial = PatchTrial::Read();
+  if (trial.IsRefused(id)) {
+    Log::Error("The stored patch was refused before, and has been discarded.");
+    return false;
+  }
+  if (trial.patch == id && trial.stage == Stage::Kept) return true;
+  if (trial.patch == id && (trial.stage == Stage::Starting || trial.stage == Stage::Answered)) {
+    trial.Refuse(id);
+    trial.Write();
+    Log::Error(
+        "The last launch under the stored patch ended before the game opened. The patch is "
+        "refused, and the shipped configuration is in force.");
+    return false;
+  }
+  // A trial that can't be recorded would let a patch that hangs the game stop every launch.
+  trial.patch = id;
+  trial.stage = Stage::Starting;
+  if (!trial.Write()) return false;
+  State().launchTrial = id;
+  return true;
 }
 
 void ApplyStoredPatch(Config& config) {
@@ -66,7 +104,7 @@ void ApplyStoredPatch(Config& config) {
   if (!HasPatchForThisBuild()) return DiscardStoredPatch();
   // A patch that can't be undone would refuse every later one, so it goes with its counter-patch.
   try {
-    ParseCounterPatch(ReadStored(kCounterPatchFile));
+    ParseWholeObject(ReadStored(kCounterPatchFile));
   } catch (const InvalidJsonFormatException& error) {
     Log::ErrorFormat(
         "The stored patch's counter-patch is missing or damaged, so the patch has been "
@@ -74,12 +112,18 @@ void ApplyStoredPatch(Config& config) {
         error);
     return DiscardStoredPatch();
   }
+  const std::string text = ReadStored(kPatchFile);
+  std::shared_ptr<PropertyTree> patch;
   try {
-    config.Update(*JsonParser::ParseCompleteJson(ReadStored(kPatchFile)));
+    patch = ParseWholeObject(text);
   } catch (const InvalidJsonFormatException& error) {
     Log::ErrorFormat("The stored patch is damaged and has been discarded.\n{0}", error);
-    DiscardStoredPatch();
+    return DiscardStoredPatch();
   }
+  const std::string id = ConfigTools::GetChecksum(text);
+  if (!MayLaunchUnder(id)) return DiscardStoredPatch();
+  config.Update(*patch);
+  State().patchInForce = id;
 }
 
 // The old pair stays whole until both drafts are on the disk. The patch then leaves first and
@@ -101,8 +145,15 @@ void StorePatch(std::string_view text, const PropertyTree& counterPatch) {
   if (!WritePatchFiles(text, counterPatch)) {
     return Log::Error("Could not save patch on the disk because of I/O Exception");
   }
-  Prefs::SetString(ConfigTools::LastPatchIdKey, ConfigTools::GetChecksum(text));
+  const std::string id = ConfigTools::GetChecksum(text);
+  Prefs::SetString(ConfigTools::LastPatchIdKey, id);
   Prefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
+  // Its trial begins with the next launch. Until this is written, the record speaks of another
+  // patch, which makes this one new to it all the same.
+  PatchTrial trial = PatchTrial::Read();
+  trial.patch = id;
+  trial.stage = PatchTrial::Stage::Stored;
+  trial.Write();
 }
 
 // The preferences reach the disk after the files do, so the identity alone may be out of date.
@@ -169,6 +220,7 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
   Log::IsCreated();
   auto& cached = State().lastLoadedConfig;
   if (!cached || forceReload) {
+    State().patchInForce.clear();
     auto config = LoadConfigFromFile();
     ApplyStoredPatch(*config);
     cached = std::move(config);
@@ -211,7 +263,11 @@ void ConfigTools::SetPatchedConfig(std::shared_ptr<Config> config) {
 void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
   const auto config = PatchedConfig();
   if (IsStoredPatch(text)) return Log::Info("New patch is identical to currently applied one");
-  const auto patch = JsonParser::ParseCompleteJson(text);
+  const std::string id = GetChecksum(text);
+  if (PatchTrial::Read().IsRefused(id)) {
+    return Log::Info("The patch was refused before, and is not applied again.");
+  }
+  const auto patch = ParseWholeObject(text);
 
   std::shared_ptr<PropertyTree> undo;
   if (HasPatchForThisBuild()) {
@@ -220,9 +276,12 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
       return Log::Error(
           "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
     }
-    undo = ParseCounterPatch(counterText);
+    undo = ParseWholeObject(counterText);
   }
   if (permanent) StorePatch(text, *ThreeWayMerge(*patch, undo.get(), config.get()));
+  // This launch did not start under the new patch, so it can't end the new one's trial.
+  State().launchTrial.clear();
+  State().patchInForce = id;
   if (!undo) return config->Update(*patch);
   SpellOutRemovals(*undo, *patch, *config);
   undo->Update(*patch);
@@ -231,20 +290,40 @@ void ConfigTools::ApplyPatch(std::string_view text, bool permanent) try {
   Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error);
 }
 
-bool ConfigTools::RevokeStoredPatch() {
-  if (!HasPatchForThisBuild()) return false;
-  ApplyPatch("{}", /*permanent=*/false);
-  // Undoing gives back the values that the shipped configuration has, and leaves a null for each
-  // key that the patch added. Those go too, or a setting would read as null and not as its default.
-  try {
-    PatchedConfig()->TakeOutAdded(*ParseCounterPatch(ReadStored(kCounterPatchFile)),
-                                  *LoadConfigFromFile());
-  } catch (const InvalidJsonFormatException&) {
-    // A damaged counter-patch has undone nothing either, and the patch goes all the same.
-  }
-  DiscardStoredPatch();
-  Log::Error("The stored patch has been revoked.");
+bool ConfigTools::IsPatchInForce() { return !State().patchInForce.empty(); }
+
+bool ConfigTools::RefusePatch(std::string_view reason) {
+  ToolsState& state = State();
+  if (state.patchInForce.empty()) return false;
+  PatchTrial trial = PatchTrial::Read();
+  trial.Refuse(state.patchInForce);
+  trial.Write();
+  // Whichever patch is stored, the shipped configuration is the one in force from now on.
+  if (FileUtility::FileExists(kPatchFile, kFolder)) DiscardStoredPatch();
+  state.patchInForce.clear();
+  state.launchTrial.clear();
+  PatchedConfig()->Restore(*LoadConfigFromFile());
+  Log::ErrorFormat(
+      "The configuration patch has been refused, and the shipped configuration is in force again. "
+      "{0}",
+      reason);
   return true;
+}
+
+void ConfigTools::ReportLaunchStage(LaunchStage stage) {
+  using Stage = PatchTrial::Stage;
+  ToolsState& state = State();
+  if (state.launchTrial.empty() || state.launchTrial != state.patchInForce) return;
+  PatchTrial trial = PatchTrial::Read();
+  if (trial.patch != state.launchTrial || trial.stage == Stage::Kept) return;
+  const Stage reached = stage == LaunchStage::Asking     ? Stage::Waiting
+                        : stage == LaunchStage::Answered ? Stage::Answered
+                                                         : Stage::Kept;
+  if (trial.stage == reached) return;
+  trial.stage = reached;
+  if (trial.Write() && reached == Stage::Kept) {
+    Log::Info("The game has opened under the stored patch, which is kept.");
+  }
 }
 
 std::string ConfigTools::StoredPatch() {

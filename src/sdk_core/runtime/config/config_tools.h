@@ -12,9 +12,21 @@ namespace Halvex::Config {
 
 /// Loads the packaged configuration, and applies and keeps remote patches. A permanent patch is
 /// stored with its counter-patch: it is in force again after a relaunch, and the next patch can
-/// undo it. Main thread only.
+/// undo it. A stored patch is on trial until a launch under it has opened the game; one whose
+/// launch ended before that, or under which anything failed, is refused and never taken again.
+/// Main thread only.
 class ConfigTools {
  public:
+  /// How far a launch has come, as its player sees it.
+  enum class LaunchStage {
+    /// A consent screen waits for the player.
+    Asking,
+    /// The player has answered it.
+    Answered,
+    /// The consent is settled, and the home screen or a level shows.
+    GameOpen,
+  };
+
   static constexpr std::string_view LastPatchFilename = "lastPatch.json";
   static constexpr std::string_view LastCounterPatchFilename = "lastCounterPatch.json";
   static constexpr std::string_view PatchedConfigHashKey = "Core_PatchedConfigHash";
@@ -38,12 +50,18 @@ class ConfigTools {
 
   /// Names the configuration that patches go to. Until then it is the cached one.
   static void SetPatchedConfig(std::shared_ptr<Config> config);
-  /// Applies the patch in place of the stored one. A text that is broken or cut off is logged and
-  /// changes nothing.
+  /// Applies the patch in place of the stored one. A text that is not one whole object, or a patch
+  /// that was refused before, is logged and changes nothing.
   static void ApplyPatch(std::string_view text, bool permanent);
-  /// Undoes the stored patch, down to taking out the keys that it added, and forgets it. False when
-  /// there is none.
-  static bool RevokeStoredPatch();
+  /// Whether a patch is in force in the configuration that patches go to.
+  static bool IsPatchInForce();
+  /// Puts the shipped configuration back in force, whole, in the nodes that are held already, and
+  /// refuses the patch that was in force: it is forgotten, and not taken again when it comes back.
+  /// False when no patch was in force.
+  static bool RefusePatch(std::string_view reason);
+  /// Ends the trial of the stored patch once the game has opened under it. Does nothing when this
+  /// launch did not start under a patch on trial.
+  static void ReportLaunchStage(LaunchStage stage);
   /// The text of the patch that is stored for this build, or "".
   static std::string StoredPatch();
   /// The counter-patch of `patch`: the values that its keys had before any patch.

@@ -1,9 +1,11 @@
 #include "sdk_core/runtime/config/object_updater.h"
 
+#include "sdk_core/runtime/json/json_parser.h"
 #include "sdk_core/runtime/logging/log.h"
 #include "sdk_core/runtime/mapping/json_deserializer.h"
 #include "sdk_core/runtime/mapping/json_serializer.h"
 #include "sdk_core/runtime/mapping/values.h"
+#include "sdk_core/runtime/types/reflection_utility.h"
 
 namespace Halvex::Config {
 namespace {
@@ -85,7 +87,39 @@ void UpdateClass(ValueRef object, const PropertyTree& tree) {
   if (hooks.notifier) hooks.notifier->NotifyUpdatedExternally();
 }
 
+// A new object of the type read from the tree, or with its defaults, as the tree of all its values.
+std::shared_ptr<PropertyTree> FreshValues(const ValueType& type, const PropertyTree* tree) {
+  std::shared_ptr<void> fresh;
+  if (tree) fresh = JsonDeserializer::DeserializeFromPropertyTree(&type, tree);
+  if (!fresh) fresh = ReflectionUtility::GetDefaultValue(type);
+  if (!fresh) return nullptr;
+  return Serialization::Json::JsonParser::ParseCompleteJson(
+      JsonSerializer::Serialize({fresh.get(), &type}));
+}
+
 }  // namespace
+
+void ReplaceObject(ValueRef target, const PropertyTree* tree) {
+  const ValueRef value = Unwrapped(target);
+  if (!value || value.type->kind != ValueKind::Object) return;
+  const auto fresh = FreshValues(*value.type, tree);
+  if (!fresh) return;
+  const MappingHooks hooks = value.type->hooks(value.address);
+  if (hooks.custom) {
+    hooks.custom->Deserialize(*fresh);
+  } else {
+    for (const Field& field : FieldList::Of(value)) {
+      const auto section = fresh->PropertyTrees().Find(field.JsonKey());
+      const auto property = fresh->Properties().Find(field.JsonKey());
+      if (section) {
+        JsonDeserializer::Assign(field.value, *section);
+      } else if (property) {
+        JsonDeserializer::Assign(field.value, *property, field.JsonKey());
+      }
+    }
+  }
+  if (hooks.notifier) hooks.notifier->NotifyUpdatedExternally();
+}
 
 void UpdateObject(ValueRef target, const PropertyTree& tree) {
   const ValueRef value = Unwrapped(target);

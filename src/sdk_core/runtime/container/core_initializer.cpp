@@ -56,22 +56,24 @@ void CoreInitializer::Start() {
   InitializeServices();
 }
 
-// Only a running SDK fetches the patch that would put a stored one right, so a stored patch that
-// makes start-up throw would fail every launch after. It goes, and start-up begins again.
+// The player must reach the game in this launch, whatever a patch holds, so a start-up that fails
+// under one begins again from the shipped configuration.
 void CoreInitializer::WithoutAFailingPatch(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& error) {
-    if (!ConfigTools::RevokeStoredPatch()) throw;
-    Log::ErrorFormat(
-        "Start-up failed with the stored patch, which is revoked. It starts again.\n{0}",
-        error.what());
-    // The handler may be the one that is calling back.
-    const auto keptUntilDone = remoteConfigHandler_;
-    if (keptUntilDone) keptUntilDone->Deinitialize([] {});
-    servicesFacadeConfigNode_.reset();
-    Start();
+    if (!ConfigTools::IsPatchInForce()) throw;
+    StartAgainWithoutThePatch(error.what());
   }
+}
+
+void CoreInitializer::StartAgainWithoutThePatch(std::string_view failure) {
+  ConfigTools::RefusePatch(Format("Start-up failed under it, and starts again.\n{0}", failure));
+  // The handler may be the one that is calling back.
+  const auto keptUntilDone = remoteConfigHandler_;
+  if (keptUntilDone) keptUntilDone->Deinitialize([] {});
+  servicesFacadeConfigNode_.reset();
+  Start();
 }
 
 void CoreInitializer::Deinitialize(bool clearServiceInstances, engine::Action callback) {
@@ -132,16 +134,53 @@ void CoreInitializer::CreateRemoteConfigHandler() {
         FindConfiguredType(ServicesFacadeConfigNode().remoteConfigHandlerTypeName));
   };
   remoteConfigHandler_ = create();
-  // Only a handler brings the next patch, so a stored one that leaves none, or one that would take
-  // no patch like it, could never be replaced.
+  // Only a handler brings the next patch, so a patch that leaves none, or one that would take no
+  // patch like it, could never be replaced.
   const auto takesNextPatch = [this] {
-    return remoteConfigHandler_ && remoteConfigHandler_->WouldTakePatch(ConfigTools::StoredPatch());
+    return remoteConfigHandler_ &&
+           remoteConfigHandler_->WouldTakePatch(*config_, ConfigTools::StoredPatch());
   };
-  if (!takesNextPatch() && ConfigTools::RevokeStoredPatch()) {
+  if (!takesNextPatch() &&
+      ConfigTools::RefusePatch("No remote-config handler would take the next patch.")) {
     servicesFacadeConfigNode_.reset();
     remoteConfigHandler_ = create();
   }
   *property = remoteConfigHandler_.get();
+}
+
+std::optional<std::string> CoreInitializer::WhyCanNotStart(Halvex::Config::Config& config,
+                                                           std::string_view patchInForce) {
+  using Node = Halvex::ServicesFacadeConfigNode;
+  const auto facade = config.GetDeserializedPropertyTree<Node>(Node::kKey);
+  if (!facade->initializeCoreAutomatically) {
+    return "servicesFacade: initializeCoreAutomatically is off, and nothing else starts the SDK";
+  }
+  // A service that start-up can't do without must be of a class that exists and serves.
+  for (const Type* service : ReflectionUtility::GetInheritingTypes(
+           typeid(ICoreService), {.includeAbstract = true, .includeInterfaces = true})) {
+    const auto* key = service->GetAttribute<ServiceTypeKeyAttribute>();
+    const auto* start = service->GetAttribute<ServiceInitializationConfigurationAttribute>();
+    const auto name = key ? config.GetProperty(key->TypeKey) : nullptr;
+    if (!name || name->Value().empty() || name->Value() == kNullText || !start ||
+        !start->FailCoreInitializationOnServiceInitializationFail) {
+      continue;
+    }
+    const Type* named = FindConfiguredType(name->Value());
+    if (!named || !ReflectionUtility::InheritsOrImplements(*named, service->Id())) {
+      return Format("{0}: no such service as '{1}'", key->TypeKey, name->Value());
+    }
+  }
+  if (!DiscoverServices(config)) return "servicesFacade: the services can't all be set up";
+  const auto handler = CreateConfigured<IRemoteConfigHandler>(
+      FindConfiguredType(facade->remoteConfigHandlerTypeName));
+  if (!handler) {
+    return Format("servicesFacade: no remote-config handler '{0}'",
+                  facade->remoteConfigHandlerTypeName);
+  }
+  if (!handler->WouldTakePatch(config, patchInForce)) {
+    return "the remote-config handler would take no patch, so nothing could ever mend this";
+  }
+  return std::nullopt;
 }
 
 void CoreInitializer::InitializeServices() {
@@ -191,6 +230,9 @@ bool CoreInitializer::MayFail(const CoreServiceInitializer& service) {
 }
 
 void CoreInitializer::FinishInitialization(bool succeeded) {
+  if (!succeeded && ConfigTools::IsPatchInForce()) {
+    return StartAgainWithoutThePatch("A service could not be set up or started.");
+  }
   Log::InfoFormat("'{0}' initialization finished with {1}.",
                   Split(coreClassType_.fullName, '.').back(), succeeded ? "success" : "failure");
   isInitializing_ = false;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <typeinfo>
 
 #include "sdk_core/runtime/config/config.h"
@@ -38,14 +40,22 @@ class CoreInitializer {
   }
   void* GetService(const std::type_info& type) const;
 
+  /// Why the SDK could not start with this configuration by itself, or none: the services that it
+  /// names can all be made and ordered, and a remote-config handler can be made that would take
+  /// `patchInForce` and the patches after it. Logs what it finds wrong.
+  static std::optional<std::string> WhyCanNotStart(Halvex::Config::Config& config,
+                                                   std::string_view patchInForce);
+
   bool IsInitialized() const { return isInitialized_; }
   bool IsInitializing() const { return isInitializing_; }
   bool IsDeinitializing() const { return isDeinitializing_; }
 
  private:
   void Start();
-  /// Runs the step, and starts again once a stored patch that made it throw has been revoked.
+  /// Runs the step. When it throws under a patch, the patch is refused, and start-up begins again
+  /// from the shipped configuration.
   void WithoutAFailingPatch(const std::function<void()>& step);
+  void StartAgainWithoutThePatch(std::string_view failure);
   void CreateRemoteConfigHandler();
   void InitializeServices();
   void Adopt(ServiceInitializers discovered);

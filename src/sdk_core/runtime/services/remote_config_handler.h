@@ -4,6 +4,10 @@
 
 #include "engine/core/event.h"
 
+namespace Halvex::Config {
+class Config;
+}
+
 namespace Halvex {
 
 /// Fetches remote configuration and patches the local one. The "servicesFacade" node names the
@@ -15,9 +19,9 @@ class IRemoteConfigHandler {
 
   /// Whether start-up may wait for it.
   virtual bool IsAwaitable() const = 0;
-  /// Whether it would apply this patch if it arrived now, as the configuration stands. It may be
-  /// asked before Initialize.
-  virtual bool WouldTakePatch(std::string_view patch) const = 0;
+  /// Whether it would apply this patch if it arrived while this configuration is in force. It may
+  /// be asked before Initialize.
+  virtual bool WouldTakePatch(Config::Config& config, std::string_view patch) const = 0;
   /// Calls back once the remote configuration has been applied.
   virtual void Initialize(engine::Action callback) = 0;
   /// The handler may be destroyed by the callback.
