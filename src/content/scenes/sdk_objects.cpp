@@ -21,7 +21,7 @@ constexpr int kCurtainOrder = canvas_order::kModal - 2;
 /// Takes away what stood behind the privacy popup once the main object has more to show. Play opens
 /// its HUD at once and deals its level a moment later; until the level is there, the curtain stays
 /// over both, so that no frame shows the HUD without its level's name and spools. Late, so that the
-/// main object's start hooks have chosen what it shows.
+/// main object's start hooks have chosen what it shows. Once it is raised, the game is open.
 class CurtainRaiser : public Component {
  public:
   explicit CurtainRaiser(GameObject& curtain) : curtain_(curtain) {}
@@ -32,6 +32,7 @@ class CurtainRaiser : public Component {
     if (play && !play->CurrentLevel()) return;
     if (curtain_) curtain_->Destroy();
     SetEnabled(false);
+    BVSDKConsent::ReportGameOpen();
   }
 
   Handle<GameObject> curtain_;

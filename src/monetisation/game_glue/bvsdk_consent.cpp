@@ -36,14 +36,7 @@ void BVSDKConsent::CheckConsent() {
   });
 }
 
-void BVSDKConsent::StartScene() {
-  if (mainObject->ActiveSelf()) return;
-  mainObject->SetActive(true);
-  StartRoutine(ReportGameOpen());
-}
-
-engine::Routine BVSDKConsent::ReportGameOpen() {
-  co_await engine::NextFrame();
+void BVSDKConsent::ReportGameOpen() {
   ConfigTools::ReportLaunchStage(ConfigTools::LaunchStage::GameOpen);
 }
 

@@ -10,13 +10,15 @@ class BVSDKConsent : public engine::Component {
   /// Inactive in the scene.
   engine::Handle<engine::GameObject> mainObject;
 
+  /// Says that the game is open: the home screen or a level is on screen, whole. A patch on trial
+  /// has passed.
+  static void ReportGameOpen();
+
  private:
   void OnWake() override;
 
   void CheckConsent();
-  void StartScene();
-  /// Once the game's own start hooks have run, it is open: a patch on trial has passed.
-  engine::Routine ReportGameOpen();
+  void StartScene() { mainObject->SetActive(true); }
 };
 
 }  // namespace game
