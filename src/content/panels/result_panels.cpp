@@ -29,8 +29,6 @@ constexpr std::pair<const char*, Color> kPraise[] = {
 };
 
 constexpr float kTickStep = 68;
-/// Where the close button sits, on the dialog's top right corner.
-const Area kCloseButtonArea = Area::At(anchor::kTopRight, {-14, -6}, {58, 58});
 /// From the edge of a panel to its stitches.
 constexpr float kSheetStitchInset = 16;
 
@@ -113,8 +111,7 @@ Button& AddMainButton(GameObject& dialog, std::string name, const std::string& k
 /// The way out once a level is won, when the close button is hidden: it takes the close button's
 /// place on the dialog's corner, so that the main button stays centred with or without it.
 Button& AddHomeButton(GameObject& dialog, std::string name) {
-  Button& button = AddIconButton(dialog, std::move(name), kCloseButtonArea, tone::kCream, "home");
-  RectTransform::Of(button.Owner()).crossesEdge = true;
+  Button& button = AddCornerButton(dialog, std::move(name), tone::kCream, "home");
   PopIn(button.Owner());
   return button;
 }

@@ -40,13 +40,17 @@ Button& AddIconButton(GameObject& parent, std::string name, const Area& area, co
   return AddRoundFace(parent, std::move(name), area, tone, icon).Add<Button>();
 }
 
-Button& AddCloseButton(GameObject& dialog, std::string name) {
-  Button& button =
-      AddIconButton(dialog, std::move(name), Area::At(anchor::kTopRight, {-14, -6}, {58, 58}),
-                    tone::kRose, "close");
+Button& AddCornerButton(GameObject& dialog, std::string name, const Tone& tone,
+                        const std::string& icon) {
+  Button& button = AddIconButton(dialog, std::move(name),
+                                 Area::At(anchor::kTopRight, {-14, -6}, {58, 58}), tone, icon);
   // It sits on the dialog's corner.
   RectTransform::Of(button.Owner()).crossesEdge = true;
   return button;
+}
+
+Button& AddCloseButton(GameObject& dialog, std::string name) {
+  return AddCornerButton(dialog, std::move(name), tone::kRose, "close");
 }
 
 Lozenge AddLozenge(GameObject& parent, std::string name, const Area& area, const Tone& tone,

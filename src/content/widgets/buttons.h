@@ -21,6 +21,9 @@ engine::GameObject& AddRoundFace(engine::GameObject& parent, std::string name,
 engine::Button& AddIconButton(engine::GameObject& parent, std::string name,
                               const engine::Area& area, const Tone& tone, const std::string& icon);
 
+/// A round button on the top right corner of a dialog, where its close button sits.
+engine::Button& AddCornerButton(engine::GameObject& dialog, std::string name, const Tone& tone,
+                                const std::string& icon);
 /// A red cross on the top right corner of a dialog.
 engine::Button& AddCloseButton(engine::GameObject& dialog, std::string name);
 
